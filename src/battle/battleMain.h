@@ -1,0 +1,94 @@
+#ifndef VORK_BATTLE_BATTLEMAIN_H
+#define VORK_BATTLE_BATTLEMAIN_H
+
+#include <allegro.h>
+#include <atomic>
+
+class unitList;
+class loader;
+class dataObj;
+class playerUnit;
+
+// Round phases.
+enum {
+    PHASE_INTRO = 0,     // title shown, logic frozen
+    PHASE_SPAWNING = 1,  // fighting while scheduled units may still appear
+    PHASE_FIGHT = 2,     // fighting after the schedule has run out
+    PHASE_WON = 3,       // countdown to the next round
+    PHASE_LOST = 4       // countdown to a replay
+};
+
+// Shared with the battle timer: ticks since the last pass, and the round timer.
+extern std::atomic<int> frameTick;
+extern std::atomic<int> frameInRound;
+extern std::atomic<bool> shouldPauseTimer;
+extern int frameCount;
+extern bool gamePaused;
+extern char roundDesc[96];
+
+// The battle timer callback, 30 times a second.
+void incFrameTick();
+
+// Runs the game itself: loads the pictures, keeps the battle timer, and
+// advances the battle one pass at a time through its rounds.
+class battleMain {
+public:
+    battleMain();
+    ~battleMain();
+
+    int init();
+    void restart(bool loadNext, bool showIntro);
+    int go();
+    void applyInput();
+
+    void draw(BITMAP* screenBuf, BITMAP* arenaBuf);
+    void drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf);
+    void drawUnits(BITMAP* arenaBuf);
+    void drawCursor(BITMAP* screenBuf);
+    void drawDisplay(BITMAP* screenBuf);
+    void drawHPBar(BITMAP* screenBuf, float fraction);
+    void drawTimerBar(BITMAP* screenBuf, int ticks);
+    void drawStatus(BITMAP* screenBuf, playerUnit* player);
+
+    BITMAP* getBuffer() { return buffer; }
+    BITMAP* getArenaBuffer() { return arenaBuffer; }
+    dataObj* getDataObj() { return dataObject; }
+    void setDataObj(dataObj* d) { dataObject = d; }
+    int getNextRound() { return nextRound; }
+    void setNextRound(int r) { nextRound = r; }
+    int getBattleRound() { return battleRound; }
+    void setBattleRound(int r) { battleRound = r; }
+    unitList* getUnitList() { return unitListObj; }
+    int getRoundPhase() { return roundPhase; }
+    int getPhaseCountdown() { return phaseCountdown; }
+
+private:
+    void releaseBattle();
+
+    unitList* unitListObj;
+    BITMAP* buffer;
+    BITMAP* arenaBuffer;
+    BITMAP* winPic;
+    BITMAP* losePic;
+    BITMAP* roundPic;
+    BITMAP* timerPic;
+    BITMAP* hpPic;
+    BITMAP* overlayPic;
+    BITMAP* invicPic;
+    BITMAP* stunPic;
+    BITMAP* hastePic;
+    BITMAP* slowPic;
+    BITMAP* noJuicePic;
+    BITMAP* juiceBoostPic;
+    BITMAP* weakPic;
+    dataObj* dataObject;
+    int roundPhase;
+    int phaseCountdown;
+    int lastSpawnFrame;
+    int battleRound;
+    int nextRound;
+    loader* roundLoader;
+    DATAFILE* datafile;
+};
+
+#endif

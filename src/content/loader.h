@@ -1,0 +1,45 @@
+#ifndef VORK_CONTENT_LOADER_H
+#define VORK_CONTENT_LOADER_H
+
+#include <allegro.h>
+
+class unit;
+class unitList;
+class dataObj;
+class arena;
+
+// Unit type ids: which kind a creation request makes.
+enum {
+    typeNone = 0,
+    typePlayer = 1,
+    typeVuzu = 2,
+    typeRizidiShot = 3,
+    typeRizidiCircle = 4,
+    typePolosion = 5,
+    typeRizidi = 6,
+    typeBadMojo = 7,
+    typeJuiceBox = 8,
+    typePlayerAim = 9
+};
+
+// The unit factory and the round table: every kind's class, numbers,
+// pictures and hitbox, and the fixed chain of rounds.
+class loader {
+public:
+    loader();
+
+    // Registers every kind's picture record and hitbox in the unit list.
+    void init(unitList* units, DATAFILE* data);
+    void createUnit(int type, unitList* units, DATAFILE* data);
+    // Makes a unit of the kind with the factory settings; leaves newUnit alone for an unknown id.
+    void loadUnit(int type, unit*& newUnit);
+    int getAffiliationByUnit(int type);
+
+    // Loads a round (or the closing screen) into the arena, layout and unit list.
+    void loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, dataObj* data,
+                   DATAFILE* datafile, bool advance, char* roundDesc);
+    // A random point on the arena's border, fixed-point pixels.
+    void randomlyPlaceUnit(arena* field, int& x, int& y);
+};
+
+#endif

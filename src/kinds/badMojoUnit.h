@@ -1,0 +1,16 @@
+#ifndef VORK_KINDS_BADMOJOUNIT_H
+#define VORK_KINDS_BADMOJOUNIT_H
+
+#include "units/unit.h"
+
+// The Dod Izaz: a short-lived chaser that curses the player on touch and dies of it.
+class badMojoUnit : public unit {
+public:
+    void init(int arg1, int arg2, int arg3) override;
+    void processInput(dataObj* data, unitList* units) override;
+
+protected:
+    int aimAngle = 0;  // fixed
+};
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef VORK_KINDS_PLAYERAIMUNIT_H
+#define VORK_KINDS_PLAYERAIMUNIT_H
+
+#include "units/unit.h"
+
+// The aim marker: rides on its owner and turns with the mouse movement;
+// its draw angle is where the player's character faces and attacks.
+class playerAimUnit : public unit {
+public:
+    void init(int arg1, int arg2, int arg3) override;
+    void processInput(dataObj* data, unitList* units) override;
+};
+
+#endif

@@ -1,0 +1,26 @@
+#ifndef VORK_KINDS_PLAYERUNIT_H
+#define VORK_KINDS_PLAYERUNIT_H
+
+#include "units/unit.h"
+
+// The base of the character the player steers: the player's side, the HP
+// price of each attack and the colour of the HP bar.
+class playerUnit : public unit {
+public:
+    void init(int arg1, int arg2, int arg3) override;
+    void processInput(dataObj* data, unitList* units) override;
+    void addAttacks(dataObj* data, unitList* units, int requestBits) override;
+    // Packed colour of the player's HP bar, from its HP and the attack prices.
+    virtual int getHPBarColor();
+
+    int getAttackCost1() { return attackCost1; }
+    int getAttackCost2() { return attackCost2; }
+    int getAttackCost3() { return attackCost3; }
+
+protected:
+    int attackCost1 = 0;
+    int attackCost2 = 0;  // price of each circling projectile
+    int attackCost3 = 0;
+};
+
+#endif

@@ -1,0 +1,16 @@
+#ifndef VORK_KINDS_POLOSIONUNIT_H
+#define VORK_KINDS_POLOSIONUNIT_H
+
+#include "units/unit.h"
+
+// Rizidi's explosion: held where it was set off, growing every frame.
+class polosionUnit : public unit {
+public:
+    void init(int arg1, int arg2, int arg3) override;
+    void processInput(dataObj* data, unitList* units) override;
+
+protected:
+    int growStep = 0;  // frames since birth
+};
+
+#endif

@@ -1,0 +1,16 @@
+#ifndef VORK_KINDS_RIZIDIUNIT_H
+#define VORK_KINDS_RIZIDIUNIT_H
+
+#include "kinds/playerUnit.h"
+
+// Rizidi, the character the player steers: walks with the direction keys,
+// faces the aim marker and pays HP for shots, circling projectiles and explosions.
+class rizidiUnit : public playerUnit {
+public:
+    void init(int arg1, int arg2, int arg3) override;
+    void processInput(dataObj* data, unitList* units) override;
+    void addAttacks(dataObj* data, unitList* units, int requestBits) override;
+    int getHPBarColor() override;
+};
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef VORK_KINDS_VUZU_H
+#define VORK_KINDS_VUZU_H
+
+#include "units/unit.h"
+
+// The Vuzu: aims at the player, then charges in a straight line; with a third
+// init argument of 1 it is the SupaVuzu, and every Vuzu then hits harder.
+class vuzu : public unit {
+public:
+    void init(int arg1, int arg2, int arg3) override;
+    void processInput(dataObj* data, unitList* units) override;
+
+protected:
+    int aimAngle = 0;    // fixed, direction of the current or next charge
+    int phaseTime = 0;   // frames left in the current phase
+    int aimTime = 0;     // length of an aiming phase
+    int chargeTime = 0;  // length of a charging phase
+    bool charging = false;
+};
+
+#endif

@@ -1,0 +1,47 @@
+#ifndef VORK_SHELL_VIDEOSETTINGS_H
+#define VORK_SHELL_VIDEOSETTINGS_H
+
+// The chosen screen mode and the battle view's layout that follows from the
+// screen size and the current arena: arena placement and scale, the HP bar,
+// and the round's background and highlight colours.
+class videoSettings {
+public:
+    videoSettings();
+
+    void getResolution(int& x, int& y) { x = resolutionX; y = resolutionY; }
+    int getResolutionX() { return resolutionX; }
+    int getResolutionY() { return resolutionY; }
+    void setResolution(int x, int y) { resolutionX = x; resolutionY = y; }
+    int getColorDepth() { return colorDepth; }
+    void setColorDepth(int depth) { colorDepth = depth; }
+    int getGfxDriver() { return gfxDriver; }
+    void setGfxDriver(int driver) { gfxDriver = driver; }
+
+    // Recomputes arena position and scale and the HP bar for an arena size.
+    void setObjectPositions(int arenaSizeX, int arenaSizeY);
+    // Background at value 0.1875 and highlight at full value, hue in degrees.
+    void setBkgCols(float hue, float saturation);
+    void getBkg(int& r, int& g, int& b) { r = bkgR; g = bkgG; b = bkgB; }
+    void getTransCol(int& r, int& g, int& b) { r = transR; g = transG; b = transB; }
+
+    int getArenaPosX() { return arenaPosX; }
+    int getArenaPosY() { return arenaPosY; }
+    int getArenaScale() { return arenaScale; }
+    int getHPBarStartX() { return hpBarStartX; }
+    int getHPBarStartY() { return hpBarStartY; }
+    int getHPBarSizeX() { return hpBarSizeX; }
+    int getHPBarSizeY() { return hpBarSizeY; }
+
+private:
+    int resolutionX, resolutionY;
+    int bkgR, bkgG, bkgB;
+    int transR, transG, transB;
+    int colorDepth;
+    int gfxDriver;
+    int arenaPosX, arenaPosY;
+    int arenaScale;  // fixed, screen pixels per arena pixel
+    int hpBarStartX, hpBarStartY;
+    int hpBarSizeX, hpBarSizeY;
+};
+
+#endif

@@ -1,0 +1,182 @@
+#ifndef VORK_UNITS_UNIT_H
+#define VORK_UNITS_UNIT_H
+
+#include <allegro.h>
+#include <vector>
+
+class dataObj;
+class unitList;
+class unitGraphics;
+class hitbox;
+
+// Activity codes: what a unit is doing, which picks its pictures.
+enum {
+    actIdle = 0,
+    actMove = 1,
+    actAttack1 = 2,
+    actAttack2 = 3,
+    actAttack4 = 4,  // never chosen; drawn like the other attacks
+    actAttack3 = 5,
+    actDying = 6,
+    actStunned = 7,
+    actAppear = 8
+};
+
+// Status ailment codes: indices of the ailment tables, values count frames left.
+enum {
+    ailmentHaste = 0,
+    ailmentNoJuice = 1,
+    ailmentWeak = 2,
+    ailmentStun = 3,
+    ailmentInvic = 4,
+    ailmentJuiceBoost = 5,
+    ailmentSlow = 6
+};
+
+const int numActivityCodes = 9;
+const int numAilments = 7;
+
+// Affiliations.
+enum { sidePlayer = 0, sideEnemy = 1, sideNeither = 2 };
+
+// Every object of a battle: the player's character, its marker, shots and
+// blasts, enemies and pick-ups. Kinds derive from it and set the fields directly.
+class unit {
+public:
+    unit();
+    virtual ~unit();
+
+    // The kind's own numbers; the factory calls it last.
+    virtual void init(int arg1, int arg2, int arg3);
+    // Advances the animation and draws the unit into the arena bitmap.
+    virtual void draw(BITMAP* dest, BITMAP* stunMark, bool paused);
+    // The kind's behaviour for one logic frame.
+    virtual void processInput(dataObj* data, unitList* units);
+    // Status check, attack firing and collisions for one logic frame.
+    virtual void makePendingActions(dataObj* data, unitList* units);
+    // Hit points, juice, ailments, movement, knockback and the arena edge.
+    virtual void processPendingActions(dataObj* data, unitList* units);
+    // Spawns the attacks of the request bits (1, 2, 4) when the status check fires them.
+    virtual void addAttacks(dataObj* data, unitList* units, int requestBits);
+
+    void statusCheck(dataObj* data, unitList* units);
+    void collideCheck(dataObj* data, unitList* units);
+    void arenaBoundaryCheck(int& x, int& y, unitGraphics* pictures, dataObj* data);
+
+    // Heals the player by juice x multiplier (x3 with juice boost) through its pending damage.
+    void giveJuiceToPlayer(unit* player, int juice, int multiplier);
+
+    int getUnitID() { return unitID; }
+    void setUnitID(int id) { unitID = id; }
+    int getUnitType() { return unitType; }
+    void setUnitType(int type) { unitType = type; }
+    int getOwnerID() { return ownerID; }
+    void setOwnerID(int id) { ownerID = id; }
+    int getAffiliation() { return affiliation; }
+    void setAffiliation(int side) { affiliation = side; }
+    int getDrawPosX() { return drawPosX; }
+    int getDrawPosY() { return drawPosY; }
+    void setDrawPos(int x, int y) { drawPosX = x; drawPosY = y; }
+    int getPosX() { return posX; }
+    int getPosY() { return posY; }
+    void setPos(int x, int y) { posX = x; posY = y; }
+    int getDrawAngle() { return drawAngle; }
+    void setDrawAngle(int angle) { drawAngle = angle; }
+    int getMoveAngle() { return moveAngle; }
+    void setMoveAngle(int angle) { moveAngle = angle; }
+    void setMoveSpeed(int speed) { moveSpeed = speed; }
+    int getMoveType() { return moveType; }
+    void setMoveType(int type) { moveType = type; }
+    unitGraphics* getUnitGraphics() { return graphics; }
+    void setUnitGraphics(unitGraphics* g) { graphics = g; }
+    hitbox* getHitbox() { return box; }
+    void setHitbox(hitbox* h) { box = h; }
+    int getHP() { return HP; }
+    void setHP(int hp) { HP = hp; }
+    int getMaxHP() { return maxHP; }
+    void setMaxHP(int hp) { maxHP = hp; }
+    int getTimeToLive() { return timeToLive; }
+    void setTimeToLive(int frames) { timeToLive = frames; }
+    int getDeathTimeRemoval() { return deathTimeRemoval; }
+    void setDeathTimeRemoval(int frames) { deathTimeRemoval = frames; }
+    bool getDiesWhenHitsWall() { return diesWhenHitsWall; }
+    void setDiesWhenHitsWall(bool b) { diesWhenHitsWall = b; }
+    bool getIgnoreWall() { return ignoreWall; }
+    void setIgnoreWall(bool b) { ignoreWall = b; }
+    void setImmuneToAilments(bool b) { immuneToAilments = b; }
+    bool getHelpsPlayer() { return helpsPlayer; }
+    int getDrawScale() { return drawScale; }
+    void setDrawScale(int scale) { drawScale = scale; }
+    int getKnockbackMul() { return knockbackMul; }
+    void setKnockbackMul(int mul) { knockbackMul = mul; }
+    int getActivity() { return activity; }
+    int getCurrentActivity() { return activity; }
+    int getPendingActivity() { return pendingActivity; }
+    int getNumHitsWhileStun() { return numHitsWhileStun; }
+    // Ailment tables: codes 0..6; any other code throws std::out_of_range.
+    int getStatusAilment(int code) { return statusAilments.at(code); }
+    void addStatusAilment(int code, int frames) { statusAilments.at(code) += frames; }
+    int getBiggestStatusTime(int code) { return biggestStatusTimes.at(code); }
+    int getInvicTime() { return statusAilments.at(ailmentInvic); }
+    int getStunTime() { return statusAilments.at(ailmentStun); }
+
+    // Read-only views used by the battle screen, the kinds and the tests.
+    int getMoveAmount() { return moveAmount; }
+    int getJuiceValue() { return juiceValue; }
+    int getAnimFrame() { return animFrame; }
+    int getAttackRequest() { return attackRequest; }
+    int getActiveAttacks() { return activeAttacks; }
+    int getKnockbackX() { return knockbackX; }
+    int getKnockbackY() { return knockbackY; }
+    int getKnockbackTime() { return knockbackTime; }
+    int getPendingDamage() { return pendingDamage; }
+    bool getShowHPBar() { return showHPBar; }
+    bool getAppearing() { return appearing; }
+
+protected:
+    int unitID;
+    int unitType;
+    int ownerID;
+    int affiliation;
+    int drawPosX, drawPosY;
+    int drawAngle;       // fixed
+    int animFrame;
+    unitGraphics* graphics;  // the kind's pictures; not owned
+    int drawScale;       // fixed
+    bool appearing;
+    bool showHPBar;
+    int moveType;        // 0 by angle and speed, 1 at the offset, 2 at owner plus offset
+    int moveAngle;       // fixed
+    int moveAmount;      // quarters of moveSpeed this frame
+    int moveSpeed;       // fixed, pixels per frame at moveAmount 4
+    int posX, posY;      // fixed, centre in the arena
+    int moveOffsetX, moveOffsetY;  // fixed
+    hitbox* box;         // the kind's hitbox; not owned
+    int knockbackMul;    // fixed
+    int knockbackX, knockbackY;    // fixed, pixels per frame
+    int knockbackTime;
+    int HP;
+    int pendingDamage;
+    int maxHP;
+    int juiceValue;
+    int deathTimeRemoval;
+    int timeToLive;
+    bool diesWhenHitsWall;
+    bool hitWall;
+    bool ignoreWall;
+    bool immuneToAilments;
+    bool diesWhenHit;
+    bool wasHit;
+    bool helpsPlayer;
+    int numHitsWhileStun;
+    int attackDelay1, attackDelay2, attackDelay3;
+    int moveLockTime;
+    int activity;
+    int pendingActivity;
+    int attackRequest;   // bits 1, 2, 4
+    int activeAttacks;   // bits 1, 2, 4
+    std::vector<int> statusAilments;      // frames left, by ailment code
+    std::vector<int> biggestStatusTimes;  // greatest time since each last ran out
+};
+
+#endif

@@ -1,0 +1,63 @@
+#ifndef VORK_UNITS_UNITLIST_H
+#define VORK_UNITS_UNITLIST_H
+
+#include <memory>
+#include <vector>
+
+class unit;
+class unitCreate;
+class unitGraphics;
+class hitbox;
+class loader;
+
+// The container of a battle: live units in creation order (their processing
+// and drawing order), each kind's pictures and hitbox, and the queue of
+// deferred creations. It owns everything it holds.
+class unitList {
+public:
+    unitList();
+    ~unitList();
+
+    void setLoader(loader* l) { unitLoader = l; }
+    void addGraphics(unitGraphics* g);
+    void addHitbox(hitbox* h);
+    void addCreate(unitCreate* request);
+    void addUnit(unit* u);
+
+    std::vector<unit*>* getUnits() { return &units; }
+    // The unit with that id, or null (also for -1).
+    unit* getUnit(int id);
+    unit* at(int id) { return getUnit(id); }
+
+    // Position of the record serving a kind (the last match), 0 when none does.
+    int searchGraphics(int kind);
+    int searchHitBox(int kind);
+    // The record at a position, or null when there is none.
+    unitGraphics* getGraphics(int index);
+    hitbox* getHitboxAt(int index);
+
+    // Units of `from` matching: mode 0 by type, 1 by owner's type, 2 by affiliation.
+    // The caller owns the result; the unique_ptr releases it.
+    std::unique_ptr<std::vector<unit*> > search(std::vector<unit*>* from, int mode, int value);
+
+    // A live unit of that side, or a waiting request whose kind belongs to it.
+    bool anyRemainingAffiliation(int side);
+    // Greatest creation delay in the queue, 0 when none is positive.
+    int latestTime();
+
+    void createUnits();
+    void cullUnits();
+    void clearAll();
+
+    int getQueueSize() { return (int)createQueue.size(); }
+
+private:
+    std::vector<unit*> units;
+    int nextUnitID;
+    std::vector<unitCreate*> createQueue;
+    std::vector<unitGraphics*> graphicsSets;
+    std::vector<hitbox*> hitboxes;
+    loader* unitLoader;
+};
+
+#endif
