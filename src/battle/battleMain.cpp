@@ -1,6 +1,18 @@
 #include "battle/battleMain.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
 #include "content/loader.h"
+#include "input/cursor.h"
+#include "input/inputObj.h"
+#include "kinds/playerUnit.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+#include "units/arena.h"
+#include "units/unit.h"
+#include "units/unitList.h"
 
 std::atomic<int> frameTick(0);
 std::atomic<int> frameInRound(0);
@@ -9,25 +21,404 @@ int frameCount = 0;
 bool gamePaused = false;
 char roundDesc[96] = "";
 
-// Placeholder bodies; the real ones follow.
-void incFrameTick() {}
+namespace {
+
+// What the top level does after a pass.
+const int stateBattle = 2;     // another battle pass
+const int stateShowMenu = 4;   // the campaign's closing screen has run out
+const int stateEnterMenu = 5;  // the player left the battle
+
+const int logicRate = 30;  // logic frames (timer ticks) per second
+
+// Passes of the intro and of the end-of-round countdowns.
+const int introPasses = 15;
+const int wonPasses = 150;
+const int lostPasses = 30;
+// Win and loss are decided only after this many logic frames.
+const int settleFrames = 30;
+
+const int closingScreen = -1;  // battleRound of the campaign's closing screen
+
+// Pictures of the datafile.
+const int picWin = 59, picLose = 58, picHP = 13, picTimer = 10, picInvic = 27, picStun = 56;
+const int picHaste = 55, picSlow = 54, picNoJuice = 37, picJuiceBoost = 29, picWeak = 11;
+const int picOverlay = 12, picCursor = 57;
+
+static_assert(numKeyActions == 8, "battleMain keeps one held flag per key action");
+
+int grey() { return makecol(128, 128, 128); }
+
+// Scaled arena length on the screen: a whole number times the fixed scale.
+int scaled(int length, int scale) { return fixtoi(length * scale); }
+
+}  // namespace
+
+void incFrameTick() {
+    frameTick += 1;
+    if (!shouldPauseTimer) frameInRound += 1;
+}
+END_OF_FUNCTION(incFrameTick)
+
 battleMain::battleMain()
     : unitListObj(nullptr), buffer(nullptr), arenaBuffer(nullptr), winPic(nullptr), losePic(nullptr),
       roundPic(nullptr), timerPic(nullptr), hpPic(nullptr), overlayPic(nullptr), invicPic(nullptr),
       stunPic(nullptr), hastePic(nullptr), slowPic(nullptr), noJuicePic(nullptr), juiceBoostPic(nullptr),
-      weakPic(nullptr), dataObject(nullptr), roundPhase(0), phaseCountdown(15), lastSpawnFrame(0),
-      battleRound(0), nextRound(0), roundLoader(new loader()), datafile(nullptr) {}
-battleMain::~battleMain() {}
-int battleMain::init() { return -1; }
-void battleMain::restart(bool, bool) {}
-int battleMain::go() { return 5; }
-void battleMain::applyInput() {}
-void battleMain::draw(BITMAP*, BITMAP*) {}
-void battleMain::drawBackground(BITMAP*, BITMAP*) {}
-void battleMain::drawUnits(BITMAP*) {}
-void battleMain::drawCursor(BITMAP*) {}
-void battleMain::drawDisplay(BITMAP*) {}
-void battleMain::drawHPBar(BITMAP*, float) {}
-void battleMain::drawTimerBar(BITMAP*, int) {}
-void battleMain::drawStatus(BITMAP*, playerUnit*) {}
-void battleMain::releaseBattle() {}
+      weakPic(nullptr), dataObject(nullptr), roundPhase(PHASE_INTRO), phaseCountdown(introPasses),
+      lastSpawnFrame(0), battleRound(0), nextRound(0), roundLoader(new loader()), datafile(nullptr),
+      timerInstalled(false) {
+    for (bool& held : heldBeforePoll) held = false;
+}
+
+// The pictures belong to the datafile, which the settings object unloads.
+battleMain::~battleMain() {
+    if (timerInstalled) remove_int(incFrameTick);
+    releaseBattle();
+    delete roundLoader;
+}
+
+void battleMain::releaseBattle() {
+    if (buffer) destroy_bitmap(buffer);
+    if (arenaBuffer) destroy_bitmap(arenaBuffer);
+    buffer = arenaBuffer = nullptr;
+    // The unit list takes the kinds' picture sets with it.
+    delete unitListObj;
+    unitListObj = nullptr;
+    if (dataObject) {
+        if (dataObject->getArena()) dataObject->getArena()->setArenaPic(nullptr);
+        inputObj* input = dataObject->getInputObj();
+        if (input && input->getCursor()) input->getCursor()->setCursorPic(nullptr);
+    }
+    winPic = losePic = roundPic = timerPic = hpPic = overlayPic = nullptr;
+    invicPic = stunPic = hastePic = slowPic = noJuicePic = juiceBoostPic = weakPic = nullptr;
+    datafile = nullptr;
+}
+
+int battleMain::init() {
+    // Loading the datafile again unloads the copy the last battle used, so
+    // nothing may point into it any more.
+    releaseBattle();
+    datafile = dataObject ? dataObject->setDatafile("picData.dat") : nullptr;
+    srand(time(0));
+    if (!datafile) {
+        allegro_message("Graphics datafile not found. Now exiting.\n");
+        return -1;
+    }
+    set_palette(desktop_palette);
+
+    // Without a graphics mode (no screen) the buffer takes the configured size.
+    videoSettings* video = dataObject->getVideoSettings();
+    int w = video ? video->getResolutionX() : 0;
+    int h = video ? video->getResolutionY() : 0;
+    if (screen && SCREEN_W > 0 && SCREEN_H > 0) {
+        w = SCREEN_W;
+        h = SCREEN_H;
+    }
+    if (w > 0 && h > 0) buffer = create_bitmap(w, h);
+
+    LOCK_VARIABLE(frameTick);
+    LOCK_VARIABLE(frameInRound);
+    LOCK_VARIABLE(shouldPauseTimer);
+    LOCK_FUNCTION(incFrameTick);
+    // Installing the same callback again only keeps the timer it already has.
+    // A library started without a system (SYSTEM_NONE) has no timer to give.
+    if (system_driver && system_driver->id != SYSTEM_NONE &&
+        install_int_ex(incFrameTick, BPS_TO_TIMER(logicRate)) == 0)
+        timerInstalled = true;
+
+    winPic = dataObj::getPic(datafile, picWin);
+    losePic = dataObj::getPic(datafile, picLose);
+    hpPic = dataObj::getPic(datafile, picHP);
+    timerPic = dataObj::getPic(datafile, picTimer);
+    invicPic = dataObj::getPic(datafile, picInvic);
+    stunPic = dataObj::getPic(datafile, picStun);
+    hastePic = dataObj::getPic(datafile, picHaste);
+    slowPic = dataObj::getPic(datafile, picSlow);
+    noJuicePic = dataObj::getPic(datafile, picNoJuice);
+    juiceBoostPic = dataObj::getPic(datafile, picJuiceBoost);
+    weakPic = dataObj::getPic(datafile, picWeak);
+    overlayPic = dataObj::getPic(datafile, picOverlay);
+
+    unitListObj = new unitList();
+    unitListObj->setLoader(roundLoader);
+    roundLoader->init(unitListObj, datafile);
+
+    restart(true, true);
+
+    arena* field = dataObject->getArena();
+    if (video && field) video->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
+    inputObj* input = dataObject->getInputObj();
+    if (input && input->getCursor()) input->getCursor()->setCursorPic(dataObj::getPic(datafile, picCursor));
+    return 0;
+}
+
+void battleMain::restart(bool loadNext, bool showIntro) {
+    frameCount = 0;
+    frameInRound = 0;
+    gamePaused = false;
+    shouldPauseTimer = false;
+
+    roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, dataObject, datafile, loadNext, roundDesc);
+
+    if (arenaBuffer) destroy_bitmap(arenaBuffer);
+    arenaBuffer = nullptr;
+    arena* field = dataObject ? dataObject->getArena() : nullptr;
+    if (field && field->getArenaSizeX() > 0 && field->getArenaSizeY() > 0)
+        arenaBuffer = create_bitmap(field->getArenaSizeX(), field->getArenaSizeY());
+
+    lastSpawnFrame = unitListObj ? unitListObj->latestTime() : 0;
+    roundPhase = showIntro ? PHASE_INTRO : PHASE_SPAWNING;
+    phaseCountdown = introPasses;
+}
+
+void battleMain::rememberHeldKeys() {
+    inputObj* input = dataObject->getInputObj();
+    std::vector<bool>* held = input ? input->getKeyWasHit() : nullptr;
+    for (int i = 0; i < numKeyActions; ++i) heldBeforePoll[i] = held && (*held)[i];
+}
+
+// The released flag stays latched through passes without a tick, so it alone
+// cannot tell a new release from one already acted on. A release is new in
+// the poll that saw the key go from held to up.
+bool battleMain::freshRelease(int action) {
+    inputObj* input = dataObject->getInputObj();
+    if (!input || !heldBeforePoll[action]) return false;
+    return (*input->getKeyWasClicked())[action] && !(*input->getKeyWasHit())[action];
+}
+
+int battleMain::go() {
+    if (!dataObject || !unitListObj) {
+        // No battle was set up (init failed): nothing to play.
+        frameTick = 0;
+        return stateEnterMenu;
+    }
+    int resX = 0, resY = 0;
+    dataObject->getVideoSettings()->getResolution(resX, resY);
+
+    if (roundPhase == PHASE_INTRO) {
+        gamePaused = true;
+        shouldPauseTimer = true;
+        if (--phaseCountdown < 0) {
+            shouldPauseTimer = false;
+            roundPhase = PHASE_SPAWNING;
+            gamePaused = false;
+        }
+    }
+    if (roundPhase == PHASE_SPAWNING && lastSpawnFrame < frameCount) roundPhase = PHASE_FIGHT;
+
+    if ((roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT) && frameCount > settleFrames) {
+        // Loss first: when both sides are gone in the same pass the round is lost.
+        if (!unitListObj->anyRemainingAffiliation(sidePlayer)) {
+            roundPhase = PHASE_LOST;
+            phaseCountdown = lostPasses;
+            shouldPauseTimer = true;
+        } else if (!unitListObj->anyRemainingAffiliation(sideEnemy)) {
+            roundPhase = PHASE_WON;
+            phaseCountdown = wonPasses;
+            shouldPauseTimer = true;
+        }
+    }
+
+    if (roundPhase == PHASE_WON || roundPhase == PHASE_LOST) {
+        if (!gamePaused) --phaseCountdown;
+        if (phaseCountdown < 0) {
+            if (battleRound == closingScreen) return stateShowMenu;
+            if (roundPhase == PHASE_WON) {
+                battleRound = nextRound;
+                restart(true, true);
+            } else {
+                restart(false, false);
+            }
+        }
+    }
+
+    const bool tick = frameTick > 0;
+    if (tick) draw(buffer, arenaBuffer);
+    unitListObj->cullUnits();
+
+    rememberHeldKeys();
+    if (inputObj* input = dataObject->getInputObj()) input->processInput(resX, resY, tick);
+
+    if (tick && !gamePaused) {
+        applyInput();
+        frameCount += 1;
+    }
+    unitListObj->cullUnits();
+
+    if (freshRelease(actionPause)) {
+        gamePaused = !gamePaused;
+        if (gamePaused)
+            shouldPauseTimer = true;
+        else if (roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT)
+            shouldPauseTimer = false;
+    }
+    if (freshRelease(actionMenu)) restart(false, false);
+
+    frameTick = 0;
+    return freshRelease(actionQuit) ? stateEnterMenu : stateBattle;
+}
+
+void battleMain::applyInput() {
+    std::vector<unit*>* units = unitListObj->getUnits();
+    // Each pass completes over every unit before the next begins. Indices, not
+    // iterators: nothing is added to the list until createUnits.
+    for (size_t i = 0; i < units->size(); ++i) (*units)[i]->processInput(dataObject, unitListObj);
+    for (size_t i = 0; i < units->size(); ++i) (*units)[i]->makePendingActions(dataObject, unitListObj);
+    for (size_t i = 0; i < units->size(); ++i) (*units)[i]->processPendingActions(dataObject, unitListObj);
+    unitListObj->createUnits();
+}
+
+void battleMain::waitForTick() {
+    if (!timerInstalled) return;
+    while (frameTick <= 0) rest(1);
+}
+
+playerUnit* battleMain::findPlayer() {
+    if (!unitListObj) return nullptr;
+    std::unique_ptr<std::vector<unit*> > side = unitListObj->search(unitListObj->getUnits(), 2, sidePlayer);
+    if (!side || side->empty()) return nullptr;
+    return dynamic_cast<playerUnit*>(side->front());
+}
+
+// ---- Drawing -------------------------------------------------------------
+
+void battleMain::draw(BITMAP* screenBuf, BITMAP* arenaBuf) {
+    if (!screenBuf || !dataObject) return;
+    drawBackground(screenBuf, arenaBuf);
+    if (arenaBuf) {
+        drawUnits(arenaBuf);
+        videoSettings* video = dataObject->getVideoSettings();
+        arena* field = dataObject->getArena();
+        int aw = field->getArenaSizeX(), ah = field->getArenaSizeY();
+        int scale = video->getArenaScale();
+        stretch_blit(arenaBuf, screenBuf, 0, 0, aw, ah, video->getArenaPosX(), video->getArenaPosY(),
+                     scaled(aw, scale), scaled(ah, scale));
+    }
+    drawCursor(screenBuf);
+    drawDisplay(screenBuf);
+}
+
+void battleMain::drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf) {
+    int r = 0, g = 0, b = 0;
+    dataObject->getVideoSettings()->getBkg(r, g, b);
+    clear_to_color(screenBuf, makecol(r, g, b));
+    if (!arenaBuf) return;
+    clear_to_color(arenaBuf, makecol(64, 64, 64));
+    arena* field = dataObject->getArena();
+    if (BITMAP* floor = field->getArenaPic())
+        stretch_sprite(arenaBuf, floor, 0, 0, field->getArenaSizeX(), field->getArenaSizeY());
+}
+
+void battleMain::drawUnits(BITMAP* arenaBuf) {
+    if (!unitListObj) return;
+    for (unit* u : *unitListObj->getUnits()) u->draw(arenaBuf, overlayPic, gamePaused);
+}
+
+void battleMain::drawCursor(BITMAP* screenBuf) {
+    inputObj* input = dataObject->getInputObj();
+    cursor* c = input ? input->getCursor() : nullptr;
+    if (!c) return;
+    int x = 0, y = 0;
+    c->getCursorShouldBe(x, y);
+    c->setCursor(x, y);
+    if (BITMAP* pic = c->getCursorPic()) draw_sprite(screenBuf, pic, x - pic->w / 2, y - pic->h / 2);
+}
+
+void battleMain::drawDisplay(BITMAP* screenBuf) {
+    playerUnit* player = findPlayer();
+    float fraction = 0.0f;
+    if (player && player->getMaxHP() != 0) {
+        fraction = (float)((double)player->getHP() / (double)player->getMaxHP());
+        if (fraction < 0.0f) fraction = 0.0f;
+        if (fraction > 1.0f) fraction = 1.0f;
+    }
+    drawHPBar(screenBuf, fraction);
+    drawTimerBar(screenBuf, frameInRound);
+    if (player) drawStatus(screenBuf, player);
+
+    BITMAP* phasePic = nullptr;
+    if (roundPhase == PHASE_INTRO)
+        phasePic = roundPic;
+    else if (roundPhase == PHASE_LOST && battleRound != closingScreen)
+        phasePic = losePic;
+    else if (roundPhase == PHASE_WON && battleRound != closingScreen)
+        phasePic = winPic;
+    if (phasePic) {
+        int resX = 0, resY = 0;
+        dataObject->getVideoSettings()->getResolution(resX, resY);
+        draw_sprite(screenBuf, phasePic, (resX - phasePic->w) / 2, (resY - phasePic->h) / 2);
+    }
+}
+
+void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {
+    videoSettings* video = dataObject->getVideoSettings();
+    int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
+    int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+    playerUnit* player = findPlayer();
+    int colour = player ? player->getHPBarColor() : 0;
+    int fill = (int)(hw * fraction);
+
+    rectfill(screenBuf, hx, hy, hx + hw, hy + hh, makecol(0, 0, 0));
+    rectfill(screenBuf, hx, hy, hx + fill, hy + hh, colour);
+    rect(screenBuf, hx, hy, hx + hw, hy + hh, grey());
+    if (hpPic) stretch_sprite(screenBuf, hpPic, hx - hh, hy, hh, hh);
+}
+
+void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
+    videoSettings* video = dataObject->getVideoSettings();
+    arena* field = dataObject->getArena();
+    int hx = video->getHPBarStartX(), hh = video->getHPBarSizeY();
+    int half = (int)(hh * 0.5);
+    int below = video->getArenaPosY() + scaled(field->getArenaSizeY(), video->getArenaScale()) + half;
+
+    if (timerPic) stretch_sprite(screenBuf, timerPic, hx - hh, below, half, half);
+    textprintf_ex(screenBuf, font, hx + 10, below, grey(), -1, "%d", ticks);
+    int resY = video->getResolutionY();
+    textprintf_ex(screenBuf, font, hx, (17 * resY) / 20 + 30, grey(), -1, "%s", roundDesc);
+}
+
+void battleMain::drawStatus(BITMAP* screenBuf, playerUnit* player) {
+    struct statusIcon {
+        int code;
+        BITMAP* pic;
+        bool right;  // helps the player: right of the arena
+        int row;
+    };
+    const statusIcon icons[] = {
+        {ailmentInvic, invicPic, true, 0},     {ailmentHaste, hastePic, true, 2},
+        {ailmentJuiceBoost, juiceBoostPic, true, 1}, {ailmentStun, stunPic, false, 0},
+        {ailmentNoJuice, noJuicePic, false, 1}, {ailmentSlow, slowPic, false, 2},
+        {ailmentWeak, weakPic, false, 3},
+    };
+    if (!player) return;
+    videoSettings* video = dataObject->getVideoSettings();
+    arena* field = dataObject->getArena();
+    int resY = video->getResolutionY();
+    int side = resY / 8;
+    if (side <= 0) return;
+    int ax = video->getArenaPosX(), ay = video->getArenaPosY();
+    int rightX = ax + scaled(field->getArenaSizeX(), video->getArenaScale());
+
+    BITMAP* scratch = create_bitmap(side, side);
+    if (!scratch) return;
+    clear_bitmap(scratch);
+    int r = 0, g = 0, b = 0;
+    video->getTransCol(r, g, b);
+    set_trans_blender(r, g, b, 255);
+
+    for (const statusIcon& icon : icons) {
+        int remaining = icon.code == ailmentInvic  ? player->getInvicTime()
+                        : icon.code == ailmentStun ? player->getStunTime()
+                                                   : player->getStatusAilment(icon.code);
+        if (remaining <= 0 || !icon.pic) continue;
+        int biggest = player->getBiggestStatusTime(icon.code);
+        int level = biggest >= 1 ? remaining * 255 / biggest : 0;
+        // A time above its recorded biggest would overflow the light range.
+        if (level > 255) level = 255;
+        clear_bitmap(scratch);
+        stretch_blit(icon.pic, scratch, 0, 0, icon.pic->w, icon.pic->h, 0, 0, side, side);
+        int x = icon.right ? rightX : ax - side;
+        int y = ay + (resY * icon.row) / 8;
+        draw_lit_sprite(screenBuf, scratch, x, y, level);
+    }
+    destroy_bitmap(scratch);
+}

@@ -40,6 +40,9 @@ public:
     void restart(bool loadNext, bool showIntro);
     int go();
     void applyInput();
+    // Rests until the battle timer has ticked, so the top level does not spin
+    // between passes; returns at once when there is no battle timer.
+    void waitForTick();
 
     void draw(BITMAP* screenBuf, BITMAP* arenaBuf);
     void drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf);
@@ -61,9 +64,18 @@ public:
     unitList* getUnitList() { return unitListObj; }
     int getRoundPhase() { return roundPhase; }
     int getPhaseCountdown() { return phaseCountdown; }
+    // For the screen's checks: show a phase without playing up to it.
+    void setRoundPhase(int phase) { roundPhase = phase; }
 
 private:
+    // Drops the buffers, the unit list and every pointer into the datafile.
     void releaseBattle();
+    // The first unit of the player's side, if it is a player character.
+    playerUnit* findPlayer();
+    // Whether an action's key was released in this pass's poll (and not in an
+    // earlier one), so one release acts once however many passes see the flag.
+    bool freshRelease(int action);
+    void rememberHeldKeys();
 
     unitList* unitListObj;
     BITMAP* buffer;
@@ -89,6 +101,8 @@ private:
     int nextRound;
     loader* roundLoader;
     DATAFILE* datafile;
+    bool timerInstalled;
+    bool heldBeforePoll[8];  // key held flags of the previous poll
 };
 
 #endif
