@@ -1,7 +1,556 @@
 #include "menus/config.h"
 
-// Placeholder bodies; the real ones follow.
-config::config() {}
-config::~config() {}
-void config::setGfx(DATAFILE*) {}
-int config::go(dataObj*) { return 1; }
+#include <cstdio>
+#include <cstdlib>
+
+#include "input/inputObj.h"
+#include "menus/keyNames.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+#include "units/vorkMath.h"
+
+namespace {
+
+// 1193181 hardware ticks a second / 30.
+const long menuTimerTicks = 39772;
+
+const int arrowWhiteTicks = 5;
+const int thresholdMax = 100;
+
+const int defaultModeDepth = 16;
+const int defaultModeCard = GFX_AUTODETECT_WINDOWED;
+const int defaultModeWidth = 640;
+const int defaultModeHeight = 480;
+const int safeModeWidth = 640;
+const int safeModeHeight = 480;
+
+const fixed quarterTurn = 64 << 16;
+const fixed halfTurn = 128 << 16;
+const fixed angleMask = (256 << 16) - 1;  // keeps an angle within one turn
+
+const char* const rizidiDescription = "Rizidi is the overpowered 2nd-in-command of DiziRode' army.";
+
+// The datafile the menus take their pictures from: the first one loaded,
+// which stays in memory while later games load their own copies.
+DATAFILE* menuData = nullptr;
+
+bool menuTimerRunning = false;
+
+// The library's dialog rows hold their texts and callbacks as void pointers.
+void* text(const char* s) { return const_cast<char*>(s); }
+template <typename F>
+void* callback(F* f) {
+    return reinterpret_cast<void*>(f);
+}
+
+// Whole number to fixed point without shifting a negative value; mouse
+// movements beyond the fixed range are held at its ends.
+fixed wholeToFixed(int v) {
+    if (v > 32767) v = 32767;
+    if (v < -32767) v = -32767;
+    return v * 65536;
+}
+
+// A picture row shows its picture at the picture's size; without one it is
+// hidden, so the library never draws a missing bitmap.
+void setPictureRow(DIALOG& row, BITMAP* pic) {
+    row.dp = pic;
+    row.w = pic ? pic->w : 0;
+    row.h = pic ? pic->h : 0;
+    if (pic)
+        row.flags &= ~D_HIDDEN;
+    else
+        row.flags |= D_HIDDEN;
+}
+
+void showCharacter() {
+    setPictureRow(startConfigDialog[startPictureRow], dataObj::getPic(menuData, characterPicture));
+    std::snprintf(charDesc, sizeof charDesc, "%s", rizidiDescription);
+}
+
+void describeMode() {
+    std::snprintf(gfxDescription, sizeof gfxDescription, "%dx%d at %d-bit color", gfxWidth, gfxHeight, gfxDepth);
+}
+
+int clampThreshold(int t) {
+    if (t < 0) return 0;
+    if (t > thresholdMax) return thresholdMax;
+    return t;
+}
+
+// Puts back the mode the menus were running in. If even that fails, falls
+// back like start-up: the safe driver at 640x480, else text mode, a message
+// and the end of the program, since there is no screen left to show a menu on.
+void restorePreviousMode() {
+    set_color_depth(gfxDepth);
+    if (set_gfx_mode(gfxCard, gfxWidth, gfxHeight, 0, 0) != 0 &&
+        set_gfx_mode(GFX_SAFE, safeModeWidth, safeModeHeight, 0, 0) != 0) {
+        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+        allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
+        std::exit(0);
+    }
+    resetMenuColors(get_color_depth());
+}
+
+// The arrow display's canvas follows the screen's colour depth, so the
+// colours packed for the current depth draw correctly on it.
+void matchCanvasToScreen() {
+    if (!thresholdTemp || !screen || bitmap_color_depth(thresholdTemp) == bitmap_color_depth(screen)) return;
+    destroy_bitmap(thresholdTemp);
+    thresholdTemp = create_bitmap(arrowCanvasSize, arrowCanvasSize);
+}
+
+void drawArrow(DIALOG* d) {
+    matchCanvasToScreen();
+    if (!thresholdTemp || !screen) return;
+    clear_to_color(thresholdTemp, makecol(128, 128, 128));
+    const int r = d->w / 3;
+    const int cx = d->w / 2;
+    const int cy = d->h / 2;
+    line(thresholdTemp, cx, cy, cx + fixtoi(fixsin(drawAngle) * r), cy - fixtoi(fixcos(drawAngle) * r),
+         thresholdColor);
+    blit(thresholdTemp, screen, 0, 0, d->x, d->y, d->w, d->h);
+}
+
+}  // namespace
+
+// ---- Shared menu state ----------------------------------------------------
+
+int mainMsg = MENU_MSG_SHOW_MENU;
+dataObj* dOConfig = nullptr;
+BITMAP* title = nullptr;
+int titlePicPos = 1;
+std::atomic<int> tickPassed(0);
+
+int menuBgColor16, menuFgColor16, menuMgColor16;
+int menuBgColor24, menuFgColor24, menuMgColor24;
+int menuBgColor32, menuFgColor32, menuMgColor32;
+
+int gfxWidth = 640, gfxHeight = 480, gfxDepth = 24, gfxCard = GFX_AUTODETECT_WINDOWED;
+char gfxDescription[96] = "";
+
+std::vector<int>* keys = nullptr;
+char mouseThresholdDesc[96] = "";
+BITMAP* thresholdTemp = nullptr;
+fixed drawAngle = 0;
+int thresholdColor = 0;
+int thresholdTimer = 0;
+
+char charDesc[96] = "";
+const char* campaignStrings[8] = {"Demo Campaign - Since v024.", nullptr, nullptr, nullptr,
+                                  nullptr,                       nullptr, nullptr, nullptr};
+
+// Colours are filled in by redrawMenu; picture rows stay hidden until their
+// picture is known.
+DIALOG mainMenuDialog[8] = {
+    // proc, x, y, w, h, fg, bg, key, flags, d1, d2, dp, dp2, dp3
+    {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_bitmap_proc, 0, 0, 0, 0, 0, 0, 0, D_HIDDEN, 0, 0, nullptr, nullptr, nullptr},
+    {my_button_proc, 100, 340, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Start"), nullptr, callback(startConfig)},
+    {my_button_proc, 100, 370, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Graphics Settings"), nullptr,
+     callback(gfxConfig)},
+    {my_button_proc, 100, 400, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Controls"), nullptr, callback(keyConfig)},
+    {my_button_proc, 100, 430, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Quit"), nullptr, callback(quit)},
+    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+DIALOG gfxConfigDialog[7] = {
+    {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_text_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, gfxDescription, nullptr, nullptr},
+    {my_button_proc, 0, 20, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Change Graphics Mode"), nullptr,
+     callback(pickScreenMode)},
+    {my_button_proc, 0, 55, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Default"), nullptr,
+     callback(pickDefaultScreenMode)},
+    {my_button_proc, 0, 90, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+DIALOG keyConfigDialog[30] = {
+    {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {my_button_proc, 100, 285, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {d_box_proc, 0, 0, 200, 220, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {my_button_proc, 10, 20, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Up"), nullptr, callback(changeButtonUp)},
+    {d_text_proc, 115, 25, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 45, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Down"), nullptr, callback(changeButtonDown)},
+    {d_text_proc, 115, 50, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 70, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Left"), nullptr, callback(changeButtonLeft)},
+    {d_text_proc, 115, 75, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 95, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Right"), nullptr, callback(changeButtonRight)},
+    {d_text_proc, 115, 100, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 120, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Defense"), nullptr,
+     callback(changeButtonDefense)},
+    {d_text_proc, 115, 125, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 145, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Restart"), nullptr, callback(changeButtonMenu)},
+    {d_text_proc, 115, 150, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 170, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Pause"), nullptr, callback(changeButtonPause)},
+    {d_text_proc, 115, 175, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 10, 195, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Exit"), nullptr, callback(changeButtonQuit)},
+    {d_text_proc, 115, 200, 0, 0, 0, 0, 0, 0, 0, 0, text(""), nullptr, nullptr},
+    {my_button_proc, 100, 260, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Default Controls"), nullptr,
+     callback(defaultControls)},
+    {d_text_proc, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, text("Keyboard"), nullptr, nullptr},
+    {d_box_proc, 200, 0, 200, 220, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_text_proc, 205, 5, 0, 0, 0, 0, 0, 0, 0, 0, text("Mouse"), nullptr, nullptr},
+    {d_text_proc, 205, 25, 0, 0, 0, 0, 0, 0, 0, 0, text("Sensitivity"), nullptr, nullptr},
+    {d_slider_proc, 205, 40, 160, 20, 0, 0, 0, 0, thresholdMax, 0, nullptr, callback(updateThresholdSlider),
+     nullptr},
+    {d_rtext_proc, 395, 45, 0, 0, 0, 0, 0, 0, 0, 0, mouseThresholdDesc, nullptr, nullptr},
+    {mouse_proc, 225, 60, arrowCanvasSize, arrowCanvasSize, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_textbox_proc, 0, 220, 400, 35, 0, 0, 0, 0, 0, 0,
+     text("White arrow = above threshold. Black arrow = below threshold."), nullptr, nullptr},
+    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+DIALOG startConfigDialog[13] = {
+    {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_box_proc, 0, 0, 400, 200, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_box_proc, 0, 200, 400, 200, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {my_button_proc, 315, 355, 80, 40, 0, 0, 0, D_EXIT, 0, 0, text("GO!!!"), nullptr, callback(startGame)},
+    {my_button_proc, 225, 375, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {d_bitmap_proc, 5, 25, 0, 0, 0, 0, 0, D_HIDDEN, 0, 0, nullptr, nullptr, nullptr},
+    {d_textbox_proc, 160, 100, 230, 95, 0, 0, 0, 0, 0, 0, charDesc, nullptr, nullptr},
+    {d_list_proc, 5, 220, 305, 150, 0, 0, 0, 0, 0, 0, callback(campaign_listbox), nullptr, nullptr},
+    {d_text_proc, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, text("Choose your Character"), nullptr, nullptr},
+    {d_text_proc, 5, 205, 0, 0, 0, 0, 0, 0, 0, 0, text("Choose your Campaign"), nullptr, nullptr},
+    // A round radio button (d2 0) of group 0 (d1).
+    {rizidi_select_proc, 160, 20, 160, 19, 0, 0, 0, 0, 0, 0, text("Rizidi"), nullptr, nullptr},
+    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+// ---- The controller -----------------------------------------------------------
+
+config::config() {
+    menuBgColor16 = makecol16(192, 192, 192);
+    menuFgColor16 = makecol16(0, 0, 0);
+    menuMgColor16 = makecol16(128, 128, 128);
+    menuBgColor24 = makecol24(192, 192, 192);
+    menuFgColor24 = makecol24(0, 0, 0);
+    menuMgColor24 = makecol24(128, 128, 128);
+    menuBgColor32 = makecol32(192, 192, 192);
+    menuFgColor32 = makecol32(0, 0, 0);
+    menuMgColor32 = makecol32(128, 128, 128);
+    mainMsg = MENU_MSG_SHOW_MENU;
+    resetMenuColors(get_color_depth());
+}
+
+config::~config() {
+    if (menuTimerRunning) remove_int(incTick);
+    menuTimerRunning = false;
+    if (thresholdTemp) destroy_bitmap(thresholdTemp);
+    thresholdTemp = nullptr;
+    dOConfig = nullptr;
+    keys = nullptr;
+}
+
+void config::setGfx(DATAFILE* d) {
+    menuData = d;
+    title = dataObj::getPic(d, mainMenuPicture);
+    setPictureRow(mainMenuDialog[titlePicPos], title);
+}
+
+int config::go(dataObj* d) {
+    if (d && !dOConfig) prepareMenus(d);
+    if (!d) resetMenuColors(get_color_depth());
+    mainMsg = MENU_MSG_SHOW_MENU;
+    centre_dialog(mainMenuDialog);
+    do_dialog(mainMenuDialog, mainStartRow);
+    return mainMsg;
+}
+
+void prepareMenus(dataObj* d) {
+    dOConfig = d;
+
+    videoSettings* video = d->getVideoSettings();
+    gfxWidth = video->getResolutionX();
+    gfxHeight = video->getResolutionY();
+    gfxDepth = video->getColorDepth();
+    gfxCard = video->getGfxDriver();
+    describeMode();
+    resetMenuColors(gfxDepth);
+
+    inputObj* input = d->getInputObj();
+    keys = input->getKeyMap();
+    for (int slot = 0; slot < numKeyActions && slot < static_cast<int>(keys->size()); ++slot)
+        keyConfigDialog[keyFirstNameRow + 2 * slot].dp = text(keyName((*keys)[slot]));
+
+    // The slider only spans 0..100; a threshold outside it from a hand-edited
+    // file keeps its value until the slider is moved.
+    std::snprintf(mouseThresholdDesc, sizeof mouseThresholdDesc, "%d", input->getControlThreshold());
+    keyConfigDialog[keyThresholdTextRow].dp = mouseThresholdDesc;
+    keyConfigDialog[keySliderRow].d2 = clampThreshold(input->getControlThreshold());
+
+    // Without the library's timer (it is installed at start-up) the arrow
+    // simply never moves.
+    if (timer_driver && !menuTimerRunning) menuTimerRunning = install_int_ex(incTick, menuTimerTicks) == 0;
+    if (!thresholdTemp) thresholdTemp = create_bitmap(arrowCanvasSize, arrowCanvasSize);
+
+    if (!menuData) menuData = d->getDatafile();
+    showCharacter();
+}
+
+void incTick() { ++tickPassed; }
+
+int my_button_proc(int msg, DIALOG* d, int c) {
+    const int ret = d_button_proc(msg, d, c);
+    if (ret == D_CLOSE && d->dp3) return reinterpret_cast<int (*)()>(d->dp3)();
+    return ret;
+}
+
+void resetMenuColors(int depth) {
+    switch (depth) {
+        case 16:
+            gui_fg_color = menuFgColor16;
+            gui_mg_color = menuMgColor16;
+            gui_bg_color = menuBgColor16;
+            break;
+        case 24:
+            gui_fg_color = menuFgColor24;
+            gui_mg_color = menuMgColor24;
+            gui_bg_color = menuBgColor24;
+            break;
+        case 32:
+            gui_fg_color = menuFgColor32;
+            gui_mg_color = menuMgColor32;
+            gui_bg_color = menuBgColor32;
+            break;
+        default:
+            break;  // other depths keep whatever colours the GUI has
+    }
+    redrawMenu(nullptr);
+}
+
+void redrawMenu(DIALOG* d) {
+    if (d && screen) {
+        int obj = 0;
+        dialog_message(d, MSG_DRAW, 0, &obj);
+        show_mouse(screen);
+    }
+    DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog};
+    for (DIALOG* dialog : dialogs) centre_dialog(dialog);
+    for (DIALOG* dialog : dialogs) set_dialog_color(dialog, gui_fg_color, gui_bg_color);
+}
+
+int quit() {
+    if (alert("Really Quit?", nullptr, nullptr, "&Yes", "&No", 'y', 'n') == 1) {
+        mainMsg = MENU_MSG_QUIT;
+        return D_CLOSE;
+    }
+    mainMsg = MENU_MSG_SHOW_MENU;
+    return D_O_K;
+}
+
+int gfxToMain() {
+    if (dOConfig) dOConfig->saveConfig();
+    return D_CLOSE;
+}
+
+// ---- Graphics dialog ----------------------------------------------------------
+
+int gfxConfig() {
+    centre_dialog(gfxConfigDialog);
+    do_dialog(gfxConfigDialog, gfxMainMenuRow);
+    redrawMenu(nullptr);
+    redrawMenu(mainMenuDialog);
+    return D_O_K;
+}
+
+int pickScreenMode() {
+    int card = gfxCard, w = gfxWidth, h = gfxHeight, depth = gfxDepth;
+    // A confirmed selector can still name no driver when the filter left no mode.
+    if (gfx_mode_select_filter(&card, &w, &h, &depth, screenModeFilter) && card != GFX_NONE)
+        tryToSwitchMode(depth, card, w, h);
+    return D_O_K;
+}
+
+int pickDefaultScreenMode() {
+    tryToSwitchMode(defaultModeDepth, defaultModeCard, defaultModeWidth, defaultModeHeight);
+    describeMode();
+    resetMenuColors(gfxDepth);
+    return D_O_K;
+}
+
+int tryToSwitchMode(int depth, int card, int w, int h) {
+    set_color_depth(depth);
+    const bool failed = set_gfx_mode(card, w, h, 0, 0) != 0;
+    if (failed || depth == 8) {
+        restorePreviousMode();
+        if (depth == 8)
+            alert("VORK does not support 8-bit color depth.", "Try a different color depth.", nullptr, "&OK", nullptr,
+                  'o', 0);
+        else
+            alert("These graphics settings don't work.", "Try a different set.", nullptr, "&OK", nullptr, 'o', 0);
+        redrawMenu(gfxConfigDialog);
+        show_mouse(screen);
+        return 0;
+    }
+
+    gfxCard = card;
+    gfxWidth = w;
+    gfxHeight = h;
+    gfxDepth = depth;
+    describeMode();
+    resetMenuColors(depth);
+    alert("New graphics mode set!", nullptr, nullptr, "&OK", nullptr, 'o', 0);
+    if (dOConfig) {
+        videoSettings* video = dOConfig->getVideoSettings();
+        video->setResolution(w, h);
+        video->setColorDepth(depth);
+        video->setGfxDriver(card);
+    }
+    redrawMenu(gfxConfigDialog);
+    return 0;
+}
+
+int screenModeFilter(int, int w, int h, int color_depth) {
+    if (color_depth == 8 || w < 400 || h < 400) return 1;
+    return 0;
+}
+
+// ---- Controls dialog ----------------------------------------------------------
+
+int keyConfig() {
+    centre_dialog(keyConfigDialog);
+    do_dialog(keyConfigDialog, keyMainMenuRow);
+    redrawMenu(mainMenuDialog);
+    return D_O_K;
+}
+
+int changeButtonUp() { return changeButton(actionUp); }
+int changeButtonDown() { return changeButton(actionDown); }
+int changeButtonLeft() { return changeButton(actionLeft); }
+int changeButtonRight() { return changeButton(actionRight); }
+int changeButtonDefense() { return changeButton(actionDefense); }
+int changeButtonMenu() { return changeButton(actionMenu); }
+int changeButtonPause() { return changeButton(actionPause); }
+int changeButtonQuit() { return changeButton(actionQuit); }
+
+int changeButton(int slot) {
+    if (screen) {
+        // Centred on the screen actually shown, which is the configured mode
+        // unless start-up had to fall back to the safe one.
+        const int cx = SCREEN_W / 2;
+        const int cy = SCREEN_H / 2;
+        const int white = makecol(255, 255, 255);
+        const int black = makecol(0, 0, 0);
+        scare_mouse();
+        rectfill(screen, cx - 60, cy - 10, cx + 60, cy + 10, white);
+        rect(screen, cx - 60, cy - 10, cx + 60, cy + 10, black);
+        textout_centre_ex(screen, font, "Press any key", cx, cy - 5, black, white);
+        unscare_mouse();
+    }
+    // Every key counts, Esc and keys bound elsewhere included.
+    const int code = readkey() >> 8;
+    bindKey(slot, code);
+    if (dOConfig && keys) dOConfig->getInputObj()->setKeyMap(keys);
+    redrawMenu(keyConfigDialog);
+    return D_O_K;
+}
+
+void bindKey(int slot, int code) {
+    if (slot < 0 || slot >= numKeyActions) return;
+    keyConfigDialog[keyFirstNameRow + 2 * slot].dp = text(keyName(code));
+    if (keys && slot < static_cast<int>(keys->size())) (*keys)[slot] = code;
+}
+
+int defaultControls() {
+    for (int slot = 0; slot < numKeyActions; ++slot) bindKey(slot, inputObj::defaultKey(slot));
+    if (dOConfig && keys) dOConfig->getInputObj()->setKeyMap(keys);
+    redrawMenu(keyConfigDialog);
+    return D_O_K;
+}
+
+int updateThresholdSlider(void*, int d2) {
+    // The blank keeps one- and two-digit numbers as wide as 100.
+    std::snprintf(mouseThresholdDesc, sizeof mouseThresholdDesc, d2 <= 99 ? " %d" : "%d", d2);
+    keyConfigDialog[keyThresholdTextRow].dp = mouseThresholdDesc;
+    if (screen) {
+        int obj = 0;
+        dialog_message(&keyConfigDialog[keyThresholdTextRow], MSG_DRAW, 0, &obj);
+        show_mouse(screen);
+    }
+    if (dOConfig) dOConfig->getInputObj()->setControlThreshold(d2);
+    return D_O_K;
+}
+
+bool moveArrow(int mickeyX, int mickeyY, int threshold) {
+    const fixed dx = wholeToFixed(-mickeyX);
+    const fixed dy = wholeToFixed(mickeyY);
+    const fixed length = fixhypot(dx, dy);
+    if (length <= wholeToFixed(1)) return false;
+
+    fixed a;
+    if (mickeyY == 0)
+        a = mickeyX < 0 ? -quarterTurn : quarterTurn;
+    else {
+        a = fixatan(fixdiv(dx, dy));
+        // fixatan only covers the upper half; a downward movement turns half a turn further.
+        if (dy > 0) a -= halfTurn;
+    }
+
+    if (length > wholeToFixed(clampThreshold(threshold))) {
+        drawAngle = a;
+        thresholdColor = makecol(255, 255, 255);
+        thresholdTimer = arrowWhiteTicks;
+    } else {
+        drawAngle += angleDist(a, drawAngle) / 10;
+        if (thresholdTimer <= 0) thresholdColor = makecol(0, 0, 0);
+    }
+    // One turn is all the display needs; slow circling must not run the angle away.
+    drawAngle &= angleMask;
+    return true;
+}
+
+int mouse_proc(int msg, DIALOG* d, int) {
+    if (msg == MSG_IDLE) {
+        if (tickPassed <= 0) return D_O_K;
+        tickPassed = 0;
+        // The white period only has to run down to zero.
+        if (thresholdTimer > 0) --thresholdTimer;
+        int mickeyX = 0, mickeyY = 0;
+        if (mouse_driver) get_mouse_mickeys(&mickeyX, &mickeyY);
+        if (moveArrow(mickeyX, mickeyY, keyConfigDialog[keySliderRow].d2)) object_message(d, MSG_DRAW, 0);
+    } else if (msg == MSG_DRAW) {
+        drawArrow(d);
+    }
+    return D_O_K;
+}
+
+// ---- Start dialog -------------------------------------------------------------
+
+int startConfig() {
+    centre_dialog(startConfigDialog);
+    do_dialog(startConfigDialog, startGoRow);
+    if (mainMsg == MENU_MSG_NEW_GAME) return D_CLOSE;
+    redrawMenu(mainMenuDialog);
+    return D_O_K;
+}
+
+int startGame() {
+    mainMsg = MENU_MSG_NEW_GAME;
+    return D_CLOSE;
+}
+
+const char* campaign_listbox(int index, int* list_size) {
+    const int entries = 1;
+    if (index < 0) {
+        if (list_size) *list_size = entries;
+        return nullptr;
+    }
+    if (index >= static_cast<int>(sizeof campaignStrings / sizeof campaignStrings[0])) return nullptr;
+    return campaignStrings[index];
+}
+
+int rizidi_select_proc(int msg, DIALOG* d, int c) {
+    const int ret = d_radio_proc(msg, d, c);
+    if (msg == MSG_CLICK) {
+        showCharacter();
+        DIALOG& picture = startConfigDialog[startPictureRow];
+        if (screen && !(picture.flags & D_HIDDEN)) object_message(&picture, MSG_DRAW, 0);
+        if (screen) object_message(&startConfigDialog[startDescRow], MSG_DRAW, 0);
+    }
+    return ret;
+}

@@ -1,8 +1,98 @@
+// Start-up and the top-level loop: the menus and the battle take turns
+// according to menuMsg until the player quits.
 #include <allegro.h>
 
-// Placeholder; the real start-up follows.
+#include "battle/battleMain.h"
+#include "menus/config.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+
+int menuMsg = MENU_MSG_ENTER_MENU;
+bool quitProgram = false;
+battleMain* bM = nullptr;
+dataObj* dO = nullptr;
+config* cf = nullptr;
+
+namespace {
+
+const int safeWidth = 640;
+const int safeHeight = 480;
+
+// The configured mode, else 640x480 with the safe driver; the settings keep
+// the configured mode either way. False when no graphics mode could be set.
+bool setScreenMode(videoSettings* video) {
+    set_color_depth(video->getColorDepth());
+    if (set_gfx_mode(video->getGfxDriver(), video->getResolutionX(), video->getResolutionY(), 0, 0) == 0) return true;
+    if (set_gfx_mode(GFX_SAFE, safeWidth, safeHeight, 0, 0) == 0) return true;
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
+    return false;
+}
+
+// One battle pass and its picture.
+void battlePass() {
+    menuMsg = bM->go();
+    vsync();
+    if (BITMAP* buffer = bM->getBuffer()) blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    // vsync does not wait on every platform (it returns at once under X11):
+    // rest until the battle timer has the next logic frame due instead of spinning.
+    bM->waitForTick();
+}
+
+// A new game always starts at round 0 with the round intro. False when the
+// pictures could not be loaded again.
+bool newGame() {
+    if (bM->init() != 0) return false;
+    bM->setNextRound(0);
+    bM->setBattleRound(0);
+    bM->restart(true, true);
+    menuMsg = bM->go();
+    return true;
+}
+
+}  // namespace
+
+int mainInitialize() {
+    bM = new battleMain();
+    dO = new dataObj();
+    cf = new config();
+    dO->readConfig();
+    set_window_title("VORK");
+    if (!setScreenMode(dO->getVideoSettings())) return 1;
+    bM->setDataObj(dO);
+    const int battleResult = bM->init();
+    if (battleResult != 0) return battleResult;
+    cf->setGfx(dO->getDatafile());
+    return 0;
+}
+
 int main() {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 1;
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 1;
+    install_keyboard();
+    install_timer();
+    install_mouse();
+
+    // A failed start has already shown its message.
+    if (mainInitialize() != 0) return 0;
+
+    while (!quitProgram) {
+        switch (menuMsg) {
+            case MENU_MSG_QUIT:
+                quitProgram = true;
+                break;
+            case MENU_MSG_BATTLE:
+                battlePass();
+                break;
+            case MENU_MSG_NEW_GAME:
+                if (!newGame()) quitProgram = true;
+                break;
+            case MENU_MSG_SHOW_MENU:
+            case MENU_MSG_ENTER_MENU:
+            default:  // no other value occurs; the menu is the safe place to be
+                menuMsg = cf->go(bM->getDataObj());
+                break;
+        }
+    }
     return 0;
 }
 END_OF_MAIN()

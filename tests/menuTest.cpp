@@ -1,0 +1,415 @@
+// Menu logic that runs without a screen: the mode filter, the campaign list,
+// the sensitivity text, key binding, the arrow's turning rule, the buttons'
+// callbacks and the "Main Menu" saves.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/inputObj.h"
+#include "menus/config.h"
+#include "menus/keyNames.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fixed turn = 256 << 16;
+
+// An angle brought into one turn, for comparing directions.
+fixed wrapped(fixed a) { return ((a % turn) + turn) % turn; }
+
+// Angles within a hair of each other, across the wrap too.
+::testing::AssertionResult sameDirection(fixed actual, fixed expected) {
+    fixed d = wrapped(actual - expected);
+    if (d > turn / 2) d = turn - d;
+    if (d <= (1 << 10)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "angle " << fixtof(actual) << " is not " << fixtof(expected);
+}
+
+const char* rowText(const DIALOG& row) { return static_cast<const char*>(row.dp); }
+
+TEST(screenModeFilter, listsOnlyModesOfAtLeast400By400WithoutPalette) {
+    struct modeCase {
+        int w, h, depth, hidden;
+    };
+    const modeCase cases[] = {
+        {320, 200, 16, 1}, {320, 240, 32, 1}, {399, 400, 24, 1}, {400, 399, 24, 1}, {640, 480, 8, 1},
+        {1024, 768, 8, 1}, {400, 400, 15, 0}, {400, 400, 16, 0}, {640, 480, 24, 0}, {1024, 768, 32, 0},
+    };
+    for (const modeCase& m : cases)
+        EXPECT_EQ(screenModeFilter(GFX_AUTODETECT_WINDOWED, m.w, m.h, m.depth), m.hidden)
+            << m.w << "x" << m.h << " at " << m.depth;
+}
+
+TEST(campaignList, holdsExactlyTheDemoCampaign) {
+    int size = -7;
+    EXPECT_EQ(campaign_listbox(-1, &size), nullptr);
+    EXPECT_EQ(size, 1);
+    EXPECT_STREQ(campaign_listbox(0, &size), "Demo Campaign - Since v024.");
+    // Past the table there is nothing, rather than a read beyond it.
+    EXPECT_EQ(campaign_listbox(1, &size), nullptr);
+    EXPECT_EQ(campaign_listbox(8, &size), nullptr);
+    EXPECT_EQ(campaign_listbox(100, &size), nullptr);
+}
+
+// A prepared menu controller over a fresh settings object, working in its own
+// folder so the "Main Menu" saves never touch a real settings file.
+class MenuTest : public testing::Test {
+protected:
+    void SetUp() override {
+        oldDir = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "vorkMenuXXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        fs::current_path(dir);
+        drawAngle = 0;
+        thresholdColor = 0;
+        thresholdTimer = 0;
+        tickPassed = 0;
+    }
+    void TearDown() override {
+        delete menus;
+        menus = nullptr;
+        fs::current_path(oldDir);
+        fs::remove_all(dir);
+    }
+    void prepare() {
+        menus = new config();
+        menus->setGfx(nullptr);
+        prepareMenus(&data);
+    }
+    std::vector<int>& keyMap() { return *data.getInputObj()->getKeyMap(); }
+    std::string savedFile() {
+        std::ifstream in(dir / "vorkConfig.txt", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path oldDir, dir;
+    dataObj data;
+    config* menus = nullptr;
+};
+
+TEST_F(MenuTest, firstPreparationCopiesModeKeysAndThreshold) {
+    videoSettings* video = data.getVideoSettings();
+    video->setResolution(800, 600);
+    video->setColorDepth(32);
+    video->setGfxDriver(GFX_AUTODETECT_FULLSCREEN);
+    keyMap()[actionUp] = KEY_UP;
+    keyMap()[actionPause] = 30;
+    data.getInputObj()->setControlThreshold(5);
+    prepare();
+
+    EXPECT_EQ(gfxWidth, 800);
+    EXPECT_EQ(gfxHeight, 600);
+    EXPECT_EQ(gfxDepth, 32);
+    EXPECT_EQ(gfxCard, GFX_AUTODETECT_FULLSCREEN);
+    EXPECT_STREQ(gfxDescription, "800x600 at 32-bit color");
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionUp]), "KEY_UP");
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionDown]), "KEY_S");
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionPause]), key_names[30]);
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionQuit]), "KEY_ESC");
+    // The first preparation writes the number without the blank.
+    EXPECT_STREQ(mouseThresholdDesc, "5");
+    EXPECT_EQ(keyConfigDialog[keyThresholdTextRow].dp, mouseThresholdDesc);
+    EXPECT_EQ(keyConfigDialog[keySliderRow].d2, 5);
+    EXPECT_STREQ(charDesc, "Rizidi is the overpowered 2nd-in-command of DiziRode' army.");
+    ASSERT_NE(thresholdTemp, nullptr);
+    EXPECT_EQ(thresholdTemp->w, arrowCanvasSize);
+    EXPECT_EQ(thresholdTemp->h, arrowCanvasSize);
+}
+
+TEST_F(MenuTest, outOfRangeSettingsAreShownSafely) {
+    keyMap()[actionLeft] = 500;
+    keyMap()[actionRight] = -3;
+    data.getInputObj()->setControlThreshold(250);
+    prepare();
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionLeft]), "(none)");
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionRight]), "(none)");
+    // The slider stays within its range; the threshold itself is untouched.
+    EXPECT_EQ(keyConfigDialog[keySliderRow].d2, 100);
+    EXPECT_STREQ(mouseThresholdDesc, "250");
+    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 250);
+}
+
+TEST_F(MenuTest, sliderTextKeepsThreeColumnsAndSetsTheThreshold) {
+    prepare();
+    const struct {
+        int value;
+        const char* shown;
+    } cases[] = {{0, " 0"}, {5, " 5"}, {99, " 99"}, {100, "100"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(updateThresholdSlider(nullptr, c.value), D_O_K);
+        EXPECT_STREQ(mouseThresholdDesc, c.shown);
+        EXPECT_EQ(keyConfigDialog[keyThresholdTextRow].dp, mouseThresholdDesc);
+        EXPECT_EQ(data.getInputObj()->getControlThreshold(), c.value);
+    }
+}
+
+TEST_F(MenuTest, bindingAKeyUpdatesSlotNameAndInputState) {
+    prepare();
+    bindKey(actionUp, KEY_T);
+    EXPECT_EQ(keyMap()[actionUp], 20);
+    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow]), "KEY_T");
+
+    // Esc and a key bound elsewhere are both accepted.
+    bindKey(actionDefense, KEY_ESC);
+    bindKey(actionDown, KEY_T);
+    EXPECT_EQ(keyMap()[actionDefense], KEY_ESC);
+    EXPECT_EQ(keyMap()[actionDown], KEY_T);
+    EXPECT_EQ(keyMap()[actionUp], KEY_T);
+
+    // A slot outside 0..7 changes nothing.
+    const std::vector<int> before = keyMap();
+    bindKey(8, KEY_Q);
+    bindKey(-1, KEY_Q);
+    EXPECT_EQ(keyMap(), before);
+}
+
+TEST_F(MenuTest, defaultControlsRestoresKeysButNotTheThreshold) {
+    prepare();
+    for (int slot = 0; slot < numKeyActions; ++slot) bindKey(slot, KEY_Z);
+    updateThresholdSlider(nullptr, 42);
+    EXPECT_EQ(defaultControls(), D_O_K);
+    const std::vector<int> expected = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
+    const char* const names[] = {"KEY_W", "KEY_S", "KEY_A", "KEY_D", "KEY_SPACE", "KEY_F10", "KEY_TAB", "KEY_ESC"};
+    EXPECT_EQ(keyMap(), expected);
+    for (int slot = 0; slot < numKeyActions; ++slot)
+        EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * slot]), names[slot]);
+    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 42);
+}
+
+TEST_F(MenuTest, everyMainMenuButtonSavesTheSettings) {
+    prepare();
+    DIALOG* mainMenuButtons[] = {&gfxConfigDialog[gfxMainMenuRow], &keyConfigDialog[keyMainMenuRow],
+                                 &startConfigDialog[4]};
+    int value = 1;
+    for (DIALOG* button : mainMenuButtons) {
+        fs::remove(dir / "vorkConfig.txt");
+        bindKey(actionUp, value);
+        ASSERT_STREQ(rowText(*button), "Main Menu");
+        // The keyboard press of a button goes through the same callback as a click.
+        EXPECT_EQ(my_button_proc(MSG_KEY, button, 0), D_CLOSE);
+        EXPECT_NE(savedFile().find("keyUp " + std::to_string(value) + "\n"), std::string::npos) << savedFile();
+        ++value;
+    }
+}
+
+TEST_F(MenuTest, goButtonAsksForANewGame) {
+    prepare();
+    mainMsg = MENU_MSG_SHOW_MENU;
+    DIALOG& go = startConfigDialog[startGoRow];
+    ASSERT_STREQ(rowText(go), "GO!!!");
+    EXPECT_EQ(my_button_proc(MSG_KEY, &go, 0), D_CLOSE);
+    EXPECT_EQ(mainMsg, MENU_MSG_NEW_GAME);
+}
+
+int calls = 0;
+int stayOpen() {
+    ++calls;
+    return D_O_K;
+}
+
+TEST(myButtonProc, pressedButtonReturnsItsCallbacksResult) {
+    DIALOG withCallback = {my_button_proc, 0, 0, 10, 10, 0, 0, 0, D_EXIT, 0, 0, const_cast<char*>("x"), nullptr,
+                           reinterpret_cast<void*>(stayOpen)};
+    calls = 0;
+    EXPECT_EQ(my_button_proc(MSG_KEY, &withCallback, 0), D_O_K);
+    EXPECT_EQ(calls, 1);
+
+    DIALOG withoutCallback = withCallback;
+    withoutCallback.dp3 = nullptr;
+    EXPECT_EQ(my_button_proc(MSG_KEY, &withoutCallback, 0), D_CLOSE);
+
+    // Messages that do not press the button never reach the callback.
+    EXPECT_EQ(my_button_proc(MSG_WANTFOCUS, &withCallback, 0), D_WANTFOCUS);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MenuTest, menuColoursFollowTheColourDepth) {
+    prepare();
+    const struct {
+        int depth, fg, mg, bg;
+    } cases[] = {
+        {16, makecol16(0, 0, 0), makecol16(128, 128, 128), makecol16(192, 192, 192)},
+        {24, makecol24(0, 0, 0), makecol24(128, 128, 128), makecol24(192, 192, 192)},
+        {32, makecol32(0, 0, 0), makecol32(128, 128, 128), makecol32(192, 192, 192)},
+    };
+    for (const auto& c : cases) {
+        resetMenuColors(c.depth);
+        EXPECT_EQ(gui_fg_color, c.fg);
+        EXPECT_EQ(gui_mg_color, c.mg);
+        EXPECT_EQ(gui_bg_color, c.bg);
+        for (DIALOG* dialog : {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog}) {
+            EXPECT_EQ(dialog[0].fg, c.fg);
+            EXPECT_EQ(dialog[0].bg, c.bg);
+        }
+    }
+    // Depths without a colour set keep what the GUI has.
+    gui_fg_color = 11;
+    gui_mg_color = 12;
+    gui_bg_color = 13;
+    for (int depth : {8, 15}) {
+        resetMenuColors(depth);
+        EXPECT_EQ(gui_fg_color, 11);
+        EXPECT_EQ(gui_mg_color, 12);
+        EXPECT_EQ(gui_bg_color, 13);
+    }
+}
+
+// A datafile of `count` memory bitmaps, each sized after its index.
+class fakeDatafile {
+public:
+    explicit fakeDatafile(int count) : objects(count + 1) {
+        for (int i = 0; i < count; ++i) {
+            objects[i].type = DAT_BITMAP;
+            objects[i].dat = create_bitmap(10 + i, 5 + i);
+            objects[i].size = 0;
+            objects[i].prop = nullptr;
+        }
+        objects[count].type = DAT_END;
+        objects[count].dat = nullptr;
+    }
+    ~fakeDatafile() {
+        for (DATAFILE& o : objects)
+            if (o.type == DAT_BITMAP) destroy_bitmap(static_cast<BITMAP*>(o.dat));
+    }
+    DATAFILE* get() { return objects.data(); }
+
+private:
+    std::vector<DATAFILE> objects;
+};
+
+TEST_F(MenuTest, picturesComeFromTheDatafileAndMissingOnesStayHidden) {
+    fakeDatafile pictures(60);
+    menus = new config();
+    menus->setGfx(pictures.get());
+    prepareMenus(&data);
+    const DIALOG& titleRow = mainMenuDialog[titlePicPos];
+    EXPECT_EQ(titleRow.dp, pictures.get()[34].dat);
+    EXPECT_EQ(titleRow.w, 44);
+    EXPECT_EQ(titleRow.h, 39);
+    EXPECT_FALSE(titleRow.flags & D_HIDDEN);
+    const DIALOG& picRow = startConfigDialog[startPictureRow];
+    EXPECT_EQ(picRow.dp, pictures.get()[48].dat);
+    EXPECT_EQ(picRow.w, 58);
+    EXPECT_FALSE(picRow.flags & D_HIDDEN);
+
+    // A datafile too short for the title leaves a hidden, empty row.
+    fakeDatafile tooShort(20);
+    menus->setGfx(tooShort.get());
+    EXPECT_EQ(titleRow.dp, nullptr);
+    EXPECT_TRUE(titleRow.flags & D_HIDDEN);
+    menus->setGfx(nullptr);
+}
+
+class ArrowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        drawAngle = 0;
+        thresholdColor = 0;
+        thresholdTimer = 0;
+        tickPassed = 0;
+    }
+    const int white = makecol(255, 255, 255);
+    const int black = makecol(0, 0, 0);
+};
+
+TEST_F(ArrowTest, fastMovementPointsAlongItAtOnceAndTurnsWhite) {
+    const struct {
+        int mx, my;
+        double compass;
+    } cases[] = {
+        {0, -5, 0}, {5, -5, 32}, {5, 0, 64}, {5, 5, 96}, {0, 5, 128}, {-5, 5, 160}, {-5, 0, 192}, {-5, -5, 224},
+        {3, -40, 3},  // mostly up, a little right; the library's arctangent works in whole steps
+    };
+    for (const auto& c : cases) {
+        drawAngle = itofix(100);
+        thresholdColor = black;
+        thresholdTimer = 0;
+        EXPECT_TRUE(moveArrow(c.mx, c.my, 0));
+        EXPECT_TRUE(sameDirection(drawAngle, ftofix(c.compass))) << c.mx << "," << c.my;
+        EXPECT_EQ(thresholdColor, white);
+        EXPECT_EQ(thresholdTimer, 5);
+    }
+}
+
+TEST_F(ArrowTest, slowMovementTurnsATenthOfTheWayTowardIt) {
+    // Right, from straight up: a tenth of 64, truncated in fixed point.
+    EXPECT_TRUE(moveArrow(10, 0, 100));
+    EXPECT_EQ(drawAngle, itofix(64) / 10);
+    EXPECT_EQ(thresholdColor, black);
+
+    // Left, from straight up: the short way round, across the wrap.
+    drawAngle = 0;
+    EXPECT_TRUE(moveArrow(-10, 0, 100));
+    EXPECT_TRUE(sameDirection(drawAngle, -(itofix(64) / 10)));
+
+    // A length equal to the threshold is still slow.
+    drawAngle = 0;
+    EXPECT_TRUE(moveArrow(0, 10, 10));
+    EXPECT_TRUE(sameDirection(drawAngle, -(itofix(128) / 10)));
+    EXPECT_EQ(thresholdColor, black);
+}
+
+TEST_F(ArrowTest, arrowStaysWhileTheWhitePeriodRuns) {
+    EXPECT_TRUE(moveArrow(50, 0, 10));
+    EXPECT_EQ(thresholdColor, white);
+    thresholdTimer = 1;
+    EXPECT_TRUE(moveArrow(3, 0, 10));
+    EXPECT_EQ(thresholdColor, white);
+    thresholdTimer = 0;
+    EXPECT_TRUE(moveArrow(3, 0, 10));
+    EXPECT_EQ(thresholdColor, black);
+}
+
+TEST_F(ArrowTest, movementOfOneMickeyOrLessChangesNothing) {
+    drawAngle = itofix(40);
+    thresholdColor = white;
+    thresholdTimer = 0;
+    for (auto m : {std::pair<int, int>{0, 0}, {1, 0}, {0, -1}, {-1, 0}}) {
+        EXPECT_FALSE(moveArrow(m.first, m.second, 0));
+        EXPECT_EQ(drawAngle, itofix(40));
+        EXPECT_EQ(thresholdColor, white);
+    }
+}
+
+TEST_F(ArrowTest, idleTickRunsTheWhitePeriodDownEvenWithoutMovement) {
+    DIALOG row = {mouse_proc, 0, 0, arrowCanvasSize, arrowCanvasSize, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+    thresholdColor = white;
+    thresholdTimer = 5;
+    // No tick has passed: nothing happens.
+    EXPECT_EQ(mouse_proc(MSG_IDLE, &row, 0), D_O_K);
+    EXPECT_EQ(thresholdTimer, 5);
+    tickPassed = 3;
+    EXPECT_EQ(mouse_proc(MSG_IDLE, &row, 0), D_O_K);
+    EXPECT_EQ(tickPassed, 0);
+    EXPECT_EQ(thresholdTimer, 4);
+    EXPECT_EQ(thresholdColor, white);
+    // Drawing without a screen is harmless.
+    EXPECT_EQ(mouse_proc(MSG_DRAW, &row, 0), D_O_K);
+}
+
+TEST_F(ArrowTest, extremeAndEndlessMovementKeepsTheAngleWithinOneTurn) {
+    EXPECT_TRUE(moveArrow(1000000, -1000000, 100));
+    EXPECT_TRUE(moveArrow(-1000000, 0, 100));
+    // Circling slowly in one direction for a long time.
+    const int ring[][2] = {{0, -5}, {4, -4}, {5, 0}, {4, 4}, {0, 5}, {-4, 4}, {-5, 0}, {-4, -4}};
+    for (int i = 0; i < 200000; ++i) {
+        const int* m = ring[(i / 3) % 8];
+        moveArrow(m[0], m[1], 100);
+        ASSERT_GE(drawAngle, 0);
+        ASSERT_LT(drawAngle, turn);
+    }
+}
+
+}  // namespace
