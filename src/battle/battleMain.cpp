@@ -1,5 +1,6 @@
 #include "battle/battleMain.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -290,8 +291,10 @@ void battleMain::draw(BITMAP* screenBuf, BITMAP* arenaBuf) {
         arena* field = dataObject->getArena();
         int aw = field->getArenaSizeX(), ah = field->getArenaSizeY();
         int scale = video->getArenaScale();
-        stretch_blit(arenaBuf, screenBuf, 0, 0, aw, ah, video->getArenaPosX(), video->getArenaPosY(),
-                     scaled(aw, scale), scaled(ah, scale));
+        // Never read beyond the arena bitmap, should the arena change size without a restart.
+        if (aw > 0 && ah > 0)
+            stretch_blit(arenaBuf, screenBuf, 0, 0, std::min(aw, arenaBuf->w), std::min(ah, arenaBuf->h),
+                         video->getArenaPosX(), video->getArenaPosY(), scaled(aw, scale), scaled(ah, scale));
     }
     drawCursor(screenBuf);
     drawDisplay(screenBuf);

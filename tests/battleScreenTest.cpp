@@ -1,0 +1,342 @@
+// The battle screen drawn into the 640x480 buffer of a battle set up from the
+// real pictures: HP bar, round timer and text, status icons, phase pictures
+// and the composed frame.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "battleTestKit.h"
+#include "input/cursor.h"
+#include "shell/videoSettings.h"
+#include "units/arena.h"
+
+using battleKit::battleFixture;
+using battleKit::stillPlayer;
+
+namespace {
+
+class battleScreen : public battleFixture {
+protected:
+    void SetUp() override {
+        battleFixture::SetUp();
+        if (HasFatalFailure()) return;
+        video = data.getVideoSettings();
+        buf = battle.getBuffer();
+        ASSERT_NE(buf, nullptr);
+        ASSERT_EQ(bitmap_color_depth(buf), 32);
+        sentinel = makecol(10, 20, 30);
+        clear_to_color(buf, sentinel);
+        battle.getUnitList()->clearAll();
+        battle.setRoundPhase(PHASE_FIGHT);
+    }
+
+    stillPlayer* addPlayer(int hp, int maxHP) {
+        stillPlayer* p = new stillPlayer(hp, maxHP);
+        battle.getUnitList()->addUnit(p);
+        return p;
+    }
+    BITMAP* pic(int index) { return dataObj::getPic(data.getDatafile(), index); }
+    int scaledArena(int length) { return fixtoi(length * video->getArenaScale()); }
+
+    // Every opaque pixel of `src` lies at (x, y) in the buffer; returns how many were compared.
+    int expectSpriteAt(BITMAP* src, int x, int y) {
+        int opaque = 0, wrong = 0;
+        for (int j = 0; j < src->h; ++j)
+            for (int i = 0; i < src->w; ++i) {
+                int c = getpixel(src, i, j);
+                if (c == bitmap_mask_color(src)) continue;
+                ++opaque;
+                if (getpixel(buf, x + i, y + j) != c) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "sprite at " << x << "," << y;
+        return opaque;
+    }
+    // Bounding box of the pixels of one colour inside a band of rows.
+    struct box {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    };
+    box find(int colour, int fromX, int fromY, int toY) {
+        box b;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = fromX; x < buf->w; ++x)
+                if (getpixel(buf, x, y) == colour) {
+                    if (x < b.x0) b.x0 = x;
+                    if (y < b.y0) b.y0 = y;
+                    if (x > b.x1) b.x1 = x;
+                    if (y > b.y1) b.y1 = y;
+                }
+        return b;
+    }
+    // Bounding box of every pixel that is no longer the sentinel colour.
+    box changedArea() {
+        box b;
+        for (int y = 0; y < buf->h; ++y)
+            for (int x = 0; x < buf->w; ++x)
+                if (getpixel(buf, x, y) != sentinel) {
+                    if (x < b.x0) b.x0 = x;
+                    if (y < b.y0) b.y0 = y;
+                    if (x > b.x1) b.x1 = x;
+                    if (y > b.y1) b.y1 = y;
+                }
+        return b;
+    }
+
+    videoSettings* video = nullptr;
+    BITMAP* buf = nullptr;
+    int sentinel = 0;
+};
+
+TEST_F(battleScreen, LayoutOfRoundZeroOnA640x480Screen) {
+    // The checks below read the layout from the settings; pin down what they are.
+    EXPECT_EQ(video->getHPBarStartX(), 96);
+    EXPECT_EQ(video->getHPBarStartY(), 38);
+    EXPECT_EQ(video->getHPBarSizeX(), 448);
+    EXPECT_EQ(video->getHPBarSizeY(), 24);
+    EXPECT_EQ(video->getArenaPosX(), 152);
+    EXPECT_EQ(video->getArenaPosY(), 72);
+    EXPECT_EQ(scaledArena(300), 336);
+}
+
+// The coloured part of the bar ends at hx + fill; the frame covers the column
+// at hx and the outer rows.
+TEST_F(battleScreen, HPBarFillFollowsTheHealthFraction) {
+    struct barCase {
+        const char* name;
+        bool player;
+        int hp, maxHP;
+        int fill;
+    };
+    const int hw = video->getHPBarSizeX();
+    const barCase cases[] = {
+        {"full", true, 1000, 1000, hw},   {"37.5 %", true, 375, 1000, hw * 3 / 8},
+        {"empty", true, 0, 1000, 0},      {"above maximum", true, 1500, 1000, hw},
+        {"negative", true, -5, 1000, 0},  {"maximum 0", true, 10, 0, 0},
+        {"no player", false, 0, 0, 0},
+    };
+    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY(), hh = video->getHPBarSizeY();
+    const int green = makecol(0, 200, 0), black = makecol(0, 0, 0), grey = makecol(128, 128, 128);
+    for (const barCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.getUnitList()->clearAll();
+        if (c.player) addPlayer(c.hp, c.maxHP);
+        clear_to_color(buf, sentinel);
+        battle.drawDisplay(buf);
+        int row = hy + hh / 2;
+        EXPECT_EQ(getpixel(buf, hx, row), grey);
+        EXPECT_EQ(getpixel(buf, hx + hw, row), grey);
+        EXPECT_EQ(getpixel(buf, hx + 5, hy), grey);
+        int wrong = 0;
+        for (int x = hx + 1; x < hx + hw; ++x) {
+            int expected = (c.player && x <= hx + c.fill) ? green : black;
+            for (int y = hy + 1; y < hy + hh; ++y)
+                if (getpixel(buf, x, y) != expected) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        // The HP icon: a square of side hh just left of the bar.
+        EXPECT_EQ(getpixel(buf, hx - hh - 1, row), sentinel);
+    }
+}
+
+TEST_F(battleScreen, RoundTimerSitsBelowTheArenaAndRoundTextAt438) {
+    std::strcpy(roundDesc, "ROUND");
+    battle.drawTimerBar(buf, 300);
+    const int grey = makecol(128, 128, 128);
+    const int hx = video->getHPBarStartX(), hh = video->getHPBarSizeY();
+    const int below = video->getArenaPosY() + scaledArena(300) + hh / 2;
+    EXPECT_EQ(below, 420);
+
+    box timer = find(grey, hx, 0, 430);
+    ASSERT_GE(timer.x1, 0) << "no timer text";
+    EXPECT_GE(timer.y0, below);
+    EXPECT_LT(timer.y1, below + text_height(font));
+    EXPECT_GE(timer.x0, hx + 10);
+    EXPECT_LT(timer.x1, hx + 10 + text_length(font, "300"));
+
+    box text = find(grey, hx, 430, buf->h);
+    ASSERT_GE(text.x1, 0) << "no round text";
+    EXPECT_GE(text.y0, 438);
+    EXPECT_LT(text.y1, 438 + text_height(font));
+    EXPECT_GE(text.x0, hx);
+    EXPECT_LT(text.x1, hx + text_length(font, "ROUND"));
+
+    // The timer icon: half a bar height square, left of the text.
+    BITMAP* icon = pic(10);
+    ASSERT_NE(icon, nullptr);
+    int changed = 0;
+    for (int y = below; y < below + hh / 2; ++y)
+        for (int x = hx - hh; x < hx - hh + hh / 2; ++x)
+            if (getpixel(buf, x, y) != sentinel) ++changed;
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(getpixel(buf, hx - hh + hh / 2, below + hh / 2), sentinel);
+}
+
+// Each status shows as a 60x60 icon (480 / 8) beside the scaled arena; with
+// no recorded biggest time it is drawn untinted.
+TEST_F(battleScreen, StatusIconsStandInTheirColumnsAndRows) {
+    struct iconCase {
+        int code;
+        int picture;
+        bool right;
+        int row;
+    };
+    const iconCase cases[] = {
+        {ailmentInvic, 27, true, 0},      {ailmentHaste, 55, true, 2},   {ailmentJuiceBoost, 29, true, 1},
+        {ailmentStun, 56, false, 0},      {ailmentNoJuice, 37, false, 1}, {ailmentSlow, 54, false, 2},
+        {ailmentWeak, 11, false, 3},
+    };
+    const int ax = video->getArenaPosX(), ay = video->getArenaPosY();
+    BITMAP* expected = create_bitmap(60, 60);
+    for (const iconCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        battle.getUnitList()->clearAll();
+        stillPlayer* player = addPlayer(100, 100);
+        player->setStatus(c.code, 10, 0);
+        clear_to_color(buf, sentinel);
+        battle.drawStatus(buf, player);
+
+        ASSERT_NE(pic(c.picture), nullptr);
+        clear_bitmap(expected);
+        stretch_blit(pic(c.picture), expected, 0, 0, pic(c.picture)->w, pic(c.picture)->h, 0, 0, 60, 60);
+        int x = c.right ? ax + scaledArena(300) : ax - 60;
+        int y = ay + 60 * c.row;
+        EXPECT_GT(expectSpriteAt(expected, x, y), 0);
+        // Nothing outside the square.
+        box drawn = changedArea();
+        EXPECT_GE(drawn.x0, x);
+        EXPECT_GE(drawn.y0, y);
+        EXPECT_LT(drawn.x1, x + 60);
+        EXPECT_LT(drawn.y1, y + 60);
+    }
+    destroy_bitmap(expected);
+}
+
+TEST_F(battleScreen, StatusAtItsFullTimeIsTintedAndNoneShowsWhenTimesRunOut) {
+    stillPlayer* player = addPlayer(100, 100);
+    player->setStatus(ailmentStun, 20, 20);
+    battle.drawStatus(buf, player);
+    int r = 0, g = 0, b = 0;
+    video->getTransCol(r, g, b);
+    const int ax = video->getArenaPosX(), ay = video->getArenaPosY();
+    int tinted = 0, off = 0;
+    for (int y = ay; y < ay + 60; ++y)
+        for (int x = ax - 60; x < ax; ++x) {
+            int c = getpixel(buf, x, y);
+            if (c == sentinel) continue;
+            ++tinted;
+            if (std::abs(getr(c) - r) > 2 || std::abs(getg(c) - g) > 2 || std::abs(getb(c) - b) > 2) ++off;
+        }
+    EXPECT_GT(tinted, 0);
+    EXPECT_EQ(off, 0);
+
+    clear_to_color(buf, sentinel);
+    player->setStatus(ailmentStun, 0, 20);
+    player->setStatus(ailmentWeak, -3, 0);
+    battle.drawStatus(buf, player);
+    EXPECT_EQ(changedArea().x1, -1) << "an icon for a status that has run out";
+}
+
+// At most one picture, centred on the configured resolution: the title in the
+// intro, won and lost at the end of a round, none on the closing screen.
+TEST_F(battleScreen, PhasePicturesAreCentredAndAbsentOnTheClosingScreen) {
+    struct phaseCase {
+        const char* name;
+        int phase, round;
+        int picture;  // -1: none
+    };
+    const phaseCase cases[] = {
+        {"intro", PHASE_INTRO, 0, 23},      {"won", PHASE_WON, 0, 59},
+        {"lost", PHASE_LOST, 0, 58},        {"spawning", PHASE_SPAWNING, 0, -1},
+        {"fight", PHASE_FIGHT, 0, -1},      {"closing screen won", PHASE_WON, -1, -1},
+        {"closing screen lost", PHASE_LOST, -1, -1},
+    };
+    // Reference: the display without any picture.
+    BITMAP* plain = create_bitmap(buf->w, buf->h);
+    battle.setRoundPhase(PHASE_FIGHT);
+    clear_to_color(plain, sentinel);
+    battle.drawDisplay(plain);
+
+    for (const phaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.setRoundPhase(c.phase);
+        battle.setBattleRound(c.round);
+        clear_to_color(buf, sentinel);
+        battle.drawDisplay(buf);
+        int differ = 0;
+        for (int y = 0; y < buf->h; ++y)
+            for (int x = 0; x < buf->w; ++x)
+                if (getpixel(buf, x, y) != getpixel(plain, x, y)) ++differ;
+        if (c.picture < 0) {
+            EXPECT_EQ(differ, 0);
+        } else {
+            BITMAP* p = pic(c.picture);
+            ASSERT_NE(p, nullptr);
+            EXPECT_GT(differ, 0);
+            EXPECT_GT(expectSpriteAt(p, (640 - p->w) / 2, (480 - p->h) / 2), 0);
+        }
+    }
+    destroy_bitmap(plain);
+}
+
+// The whole frame: background, the arena scaled to its place, the cursor at
+// the polled mouse position, then the display on top.
+TEST_F(battleScreen, FrameComposesBackgroundArenaCursorAndDisplay) {
+    cursor* c = data.getInputObj()->getCursor();
+    c->setCursorShouldBe(320, 240);
+    battle.draw(buf, battle.getArenaBuffer());
+
+    int x = 0, y = 0;
+    c->getCursor(x, y);
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 240);
+
+    int r = 0, g = 0, b = 0;
+    video->getBkg(r, g, b);
+    EXPECT_EQ(getpixel(buf, 5, 200), makecol(r, g, b));
+    EXPECT_EQ(getpixel(buf, 635, 470), makecol(r, g, b));
+
+    // The arena: the arena bitmap scaled by the layout, away from the cursor and icons.
+    const int ax = video->getArenaPosX(), ay = video->getArenaPosY(), side = scaledArena(300);
+    BITMAP* arenaBuf = battle.getArenaBuffer();
+    ASSERT_NE(arenaBuf, nullptr);
+    EXPECT_EQ(arenaBuf->w, 300);
+    EXPECT_EQ(arenaBuf->h, 300);
+    BITMAP* scaledArenaPic = create_bitmap(side, side);
+    stretch_blit(arenaBuf, scaledArenaPic, 0, 0, 300, 300, 0, 0, side, side);
+    int wrong = 0;
+    for (int j = 0; j < 60; ++j)
+        for (int i = 0; i < side; ++i)
+            if (getpixel(buf, ax + i, ay + j) != getpixel(scaledArenaPic, i, j)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    destroy_bitmap(scaledArenaPic);
+
+    BITMAP* mouse = pic(57);
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_GT(expectSpriteAt(mouse, 320 - mouse->w / 2, 240 - mouse->h / 2), 0);
+}
+
+// A battle that never loaded its pictures draws what it can and skips the
+// rest; an arena bitmap smaller than the arena is never read past its edge.
+TEST(battleScreenWithoutPictures, DrawingSkipsMissingPictures) {
+    dataObj data;
+    battleMain battle;
+    battle.setDataObj(&data);
+    data.getVideoSettings()->setObjectPositions(300, 300);
+    BITMAP* buf = create_bitmap(640, 480);
+    BITMAP* arenaBuf = create_bitmap(300, 300);
+    battle.draw(buf, arenaBuf);
+    battle.draw(buf, nullptr);
+    battle.setRoundPhase(PHASE_WON);
+    battle.drawDisplay(buf);
+    battleKit::stillPlayer player(50, 100);
+    for (int code = 0; code < numAilments; ++code) player.setStatus(code, 5, 10);
+    battle.drawStatus(buf, &player);
+    int r = 0, g = 0, b = 0;
+    data.getVideoSettings()->getBkg(r, g, b);
+    EXPECT_EQ(getpixel(buf, 5, 200), makecol(r, g, b));
+    destroy_bitmap(arenaBuf);
+    destroy_bitmap(buf);
+}
+
+}  // namespace

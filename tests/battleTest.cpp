@@ -1,0 +1,341 @@
+// The battle controller driven pass by pass: round phases and their
+// countdowns, the round timer, pause, restart and exit, and the logic rate.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "battleTestKit.h"
+#include "input/cursor.h"
+#include "units/arena.h"
+
+using battleKit::battleFixture;
+
+namespace {
+
+const int stateBattle = 2, stateShowMenu = 4, stateEnterMenu = 5;
+
+class battlePhases : public battleFixture {
+protected:
+    // Round `round` replayed straight into the fight (no intro), holding only standing units.
+    void fightIn(int round, bool withPlayer, bool withEnemy) {
+        battle.setBattleRound(round);
+        battle.restart(false, false);
+        stage(withPlayer, withEnemy);
+        ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+        ASSERT_EQ(frameCount, 0);
+    }
+    // Presses and lets go of an action's key over two passes.
+    void tap(int action, bool tick = true) {
+        holdKey(action);
+        pass(tick);
+        letGoKey(action);
+    }
+};
+
+TEST_F(battlePhases, IntroLastsSixteenPassesWithLogicAndRoundTimerFrozen) {
+    ASSERT_EQ(battle.getRoundPhase(), PHASE_INTRO);
+    ASSERT_EQ(battle.getBattleRound(), 0);
+    EXPECT_EQ(battle.getNextRound(), 1);
+    EXPECT_STREQ(roundDesc, "0: My Friend, the Juice Box");
+    // The tick before the first pass still counts; the intro stops the timer.
+    pass();
+    int timer = frameInRound;
+    EXPECT_LE(timer, 1);
+    for (int i = 2; i <= 15; ++i) {
+        pass();
+        ASSERT_EQ(battle.getRoundPhase(), PHASE_INTRO) << "pass " << i;
+        EXPECT_EQ(frameCount, 0);
+        EXPECT_TRUE(gamePaused);
+        EXPECT_TRUE(shouldPauseTimer);
+    }
+    EXPECT_EQ(frameInRound, timer);
+    // The 16th pass ends the intro and already runs the first logic frame.
+    pass();
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    EXPECT_FALSE(gamePaused);
+    EXPECT_FALSE(shouldPauseTimer);
+    EXPECT_EQ(frameCount, 1);
+    incFrameTick();
+    EXPECT_EQ(frameInRound, timer + 1);
+}
+
+TEST_F(battlePhases, PauseDuringIntroIsTakenBackByTheNextIntroPass) {
+    tap(actionPause);
+    pass();  // the release toggles the pause off ...
+    pass();  // ... and the intro sets it again
+    EXPECT_TRUE(gamePaused);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
+    passes(13);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    EXPECT_FALSE(gamePaused);
+}
+
+// Win and loss wait for more than 30 logic frames; the loss test comes first.
+TEST_F(battlePhases, RoundEndIsDecidedAfterThirtyLogicFrames) {
+    struct endCase {
+        const char* name;
+        bool player, enemy;
+        int phase;
+        int countdown;
+    };
+    const endCase cases[] = {
+        {"enemies gone", true, false, PHASE_WON, 150},
+        {"player gone", false, true, PHASE_LOST, 30},
+        {"both gone", false, false, PHASE_LOST, 30},
+    };
+    for (const endCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fightIn(0, c.player, c.enemy);
+        passes(31);
+        EXPECT_EQ(frameCount, 31);
+        EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+        EXPECT_FALSE(shouldPauseTimer);
+        // The pass that enters the phase also counts down once.
+        pass();
+        EXPECT_EQ(battle.getRoundPhase(), c.phase);
+        EXPECT_EQ(battle.getPhaseCountdown(), c.countdown - 1);
+        EXPECT_TRUE(shouldPauseTimer);
+    }
+}
+
+// Round 0's last creation (a juice box) is due at its 201st logic frame; the
+// schedule counts as run out in the pass after it.
+TEST_F(battlePhases, ScheduleRunsOutAfterItsLastCreationAndBothSidesFightOn) {
+    fightIn(0, true, true);
+    passes(201);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    pass();
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
+    passes(100);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
+    EXPECT_EQ(frameCount, 302);
+}
+
+// The won countdown ends in its 151st pass with the next round's intro; the
+// lost one in its 31st pass with the same round, straight into the fight.
+TEST_F(battlePhases, EndOfRoundCountdownsLeadToTheNextOrTheSameRound) {
+    struct countdownCase {
+        const char* name;
+        int round, nextRound;
+        int removedSide;
+        int countdownPasses;
+        int phaseAfter, roundAfter, nextAfter;
+        const char* descAfter;
+    };
+    const countdownCase cases[] = {
+        {"won round 0", 0, 1, sideEnemy, 151, PHASE_INTRO, 1, 2, "1: Dod Izaz Shojo!"},
+        {"won last round", 2, -1, sideEnemy, 151, PHASE_INTRO, -1, -1, "YOU WIN!!!"},
+        {"lost round 1", 1, 2, sidePlayer, 31, PHASE_SPAWNING, 1, 2, "1: Dod Izaz Shojo!"},
+    };
+    for (const countdownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle.setNextRound(c.nextRound);
+        fightIn(c.round, true, true);
+        passes(31);
+        removeSide(c.removedSide);
+        ASSERT_EQ(passes(c.countdownPasses - 1), stateBattle);
+        EXPECT_EQ(battle.getRoundPhase(), c.removedSide == sideEnemy ? PHASE_WON : PHASE_LOST);
+        EXPECT_EQ(battle.getPhaseCountdown(), 0);
+        EXPECT_EQ(pass(), stateBattle);
+        EXPECT_EQ(battle.getRoundPhase(), c.phaseAfter);
+        EXPECT_EQ(battle.getBattleRound(), c.roundAfter);
+        EXPECT_EQ(battle.getNextRound(), c.nextAfter);
+        EXPECT_STREQ(roundDesc, c.descAfter);
+        EXPECT_FALSE(shouldPauseTimer);
+        EXPECT_EQ(frameInRound, 0);
+    }
+}
+
+// The closing screen queues nothing: its schedule is over after the first
+// logic frame, it is "lost" once 30 frames have run, and its countdown hands
+// back to the menu without a picture or a replay.
+TEST_F(battlePhases, ClosingScreenRunsOutIntoTheMenu) {
+    battle.setNextRound(-1);
+    fightIn(-1, false, false);
+    EXPECT_STREQ(roundDesc, "YOU WIN!!!");
+    pass();
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    pass();
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
+    passes(29);
+    EXPECT_EQ(frameCount, 31);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
+    EXPECT_EQ(pass(), stateBattle);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_LOST);
+    EXPECT_EQ(passes(29), stateBattle);
+    EXPECT_EQ(pass(), stateShowMenu);
+    EXPECT_EQ(battle.getBattleRound(), -1);
+}
+
+TEST_F(battlePhases, PauseFreezesLogicAndRoundTimerOnlyWhileFighting) {
+    fightIn(0, true, true);
+    passes(40);
+    ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    int timerBefore = frameInRound;
+    tap(actionPause);
+    pass();
+    ASSERT_TRUE(gamePaused);
+    passes(10);
+    EXPECT_EQ(frameCount, 42);
+    EXPECT_EQ(frameInRound, timerBefore + 2);
+    tap(actionPause);
+    pass();
+    EXPECT_FALSE(gamePaused);
+    passes(5);
+    EXPECT_EQ(frameInRound, timerBefore + 2 + 5);
+
+    // Won: the countdown and the timer stop; resuming keeps the timer stopped.
+    removeSide(sideEnemy);
+    pass();
+    ASSERT_EQ(battle.getRoundPhase(), PHASE_WON);
+    tap(actionPause);
+    pass();
+    ASSERT_TRUE(gamePaused);
+    int countdown = battle.getPhaseCountdown();
+    int timer = frameInRound;
+    passes(20);
+    EXPECT_EQ(battle.getPhaseCountdown(), countdown);
+    EXPECT_EQ(frameInRound, timer);
+    tap(actionPause);
+    pass();
+    EXPECT_FALSE(gamePaused);
+    EXPECT_TRUE(shouldPauseTimer);
+    passes(5);
+    EXPECT_EQ(frameInRound, timer);
+    EXPECT_EQ(battle.getPhaseCountdown(), countdown - 5);
+}
+
+TEST_F(battlePhases, RestartDuringTheWonCountdownReplaysTheRoundJustWon) {
+    fightIn(0, true, true);
+    passes(31);
+    removeSide(sideEnemy);
+    passes(50);
+    ASSERT_EQ(battle.getRoundPhase(), PHASE_WON);
+    tap(actionMenu);
+    pass();
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    EXPECT_EQ(battle.getBattleRound(), 0);
+    EXPECT_EQ(battle.getNextRound(), 1);
+    EXPECT_EQ(frameCount, 0);
+    EXPECT_EQ(frameInRound, 0);
+    EXPECT_STREQ(roundDesc, "0: My Friend, the Juice Box");
+    EXPECT_GT(battle.getUnitList()->getQueueSize(), 0);
+}
+
+TEST_F(battlePhases, AtMostOneLogicFramePerPassAndNoneWithoutTick) {
+    fightIn(0, true, true);
+    struct rateCase {
+        int ticks, frames;
+    };
+    const rateCase cases[] = {{0, 0}, {1, 1}, {2, 1}, {7, 1}};
+    for (const rateCase& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        int before = frameCount;
+        frameTick = c.ticks;
+        EXPECT_EQ(battle.go(), stateBattle);
+        EXPECT_EQ(frameCount - before, c.frames);
+        EXPECT_EQ(frameTick, 0);
+    }
+}
+
+// The released flag stays latched through passes without a tick; each
+// release still toggles, restarts or leaves exactly once.
+TEST_F(battlePhases, EachKeyReleaseActsOnce) {
+    struct releaseCase {
+        const char* name;
+        const char* script;  // per pass: d key down, u key up; upper case with a tick
+        bool pausedAfter;
+    };
+    const releaseCase cases[] = {
+        {"release with tick, then passes without", "DUuuuU", true},
+        {"release without tick, then more", "Duuuu", true},
+        {"release without tick, then a tick", "duuU", true},
+        {"two releases without ticks", "dudu", false},
+        {"three releases mixed", "DudUduuU", true},
+        {"held, never released", "DDdddD", false},
+    };
+    for (const releaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fightIn(0, true, true);
+        for (const char* s = c.script; *s; ++s) {
+            if (*s == 'd' || *s == 'D')
+                holdKey(actionPause);
+            else
+                letGoKey(actionPause);
+            pass(*s == 'D' || *s == 'U');
+        }
+        EXPECT_EQ(gamePaused, c.pausedAfter);
+    }
+}
+
+TEST_F(battlePhases, ExitLeavesOncePerRelease) {
+    fightIn(0, true, true);
+    holdKey(actionQuit);
+    EXPECT_EQ(pass(), stateBattle);
+    letGoKey(actionQuit);
+    EXPECT_EQ(pass(false), stateEnterMenu);
+    EXPECT_EQ(pass(false), stateBattle);
+    EXPECT_EQ(pass(true), stateBattle);
+}
+
+TEST_F(battlePhases, RestartKeyActsOncePerRelease) {
+    fightIn(0, true, true);
+    passes(10);
+    holdKey(actionMenu);
+    pass();
+    letGoKey(actionMenu);
+    pass();
+    EXPECT_EQ(frameCount, 0);
+    // Passes without a tick still see the latched flag: no second restart.
+    stage(true, true);
+    frameCount = 5;
+    passes(3, false);
+    EXPECT_EQ(frameCount, 5);
+    EXPECT_EQ(battle.getUnitList()->getQueueSize(), 0);
+}
+
+// A new game sets everything up anew; nothing may point into the pictures of
+// the copy of the datafile that a new load releases.
+TEST_F(battlePhases, NewGameReplacesBuffersAndPicturePointers) {
+    passes(20);
+    // Two new games as the top level starts them.
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_EQ(battle.init(), 0);
+        ASSERT_NE(battle.getBuffer(), nullptr);
+        battle.setNextRound(0);
+        battle.setBattleRound(0);
+        battle.restart(true, true);
+    }
+    EXPECT_EQ(battle.getBuffer()->w, 640);
+    EXPECT_EQ(battle.getBuffer()->h, 480);
+    EXPECT_EQ(data.getArena()->getArenaPic(), dataObj::getPic(data.getDatafile(), 0));
+    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(data.getDatafile(), 57));
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
+    // Draw with the fresh pictures (a dangling one shows up under the sanitizer).
+    passes(40);
+    EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+}
+
+TEST_F(battlePhases, MissingDatafileAtNewGameDropsTheOldBattle) {
+    char dirTemplate[] = "/tmp/vorkBattleXXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(dirTemplate), 0);
+    int result = battle.init();
+    ASSERT_EQ(chdir(here), 0);
+    rmdir(dirTemplate);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(battle.getBuffer(), nullptr);
+    EXPECT_EQ(battle.getUnitList(), nullptr);
+    EXPECT_EQ(data.getArena()->getArenaPic(), nullptr);
+    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), nullptr);
+    // Nothing to play: a pass leads back to the menu instead of crashing.
+    EXPECT_EQ(pass(), stateEnterMenu);
+}
+
+}  // namespace

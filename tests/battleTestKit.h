@@ -1,0 +1,116 @@
+// Shared helpers of the battle tests: units that stand still, a battle set
+// up from the real picture datafile, and key presses fed through the
+// library's key table.
+#ifndef VORK_TESTS_BATTLETESTKIT_H
+#define VORK_TESTS_BATTLETESTKIT_H
+
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "battle/battleMain.h"
+#include "input/inputObj.h"
+#include "kinds/playerUnit.h"
+#include "shell/dataObj.h"
+#include "units/unit.h"
+#include "units/unitList.h"
+
+namespace battleKit {
+
+// A unit that does nothing in a logic frame and draws nothing, so a battle
+// keeps exactly the sides a test gives it.
+class stillUnit : public unit {
+public:
+    explicit stillUnit(int side) {
+        affiliation = side;
+        HP = maxHP = 100;
+        deathTimeRemoval = 10;
+    }
+    void processInput(dataObj*, unitList*) override {}
+    void makePendingActions(dataObj*, unitList*) override {}
+    void processPendingActions(dataObj*, unitList*) override {}
+    void draw(BITMAP*, BITMAP*, bool) override {}
+};
+
+// A player character with set hit points, statuses and bar colour.
+class stillPlayer : public playerUnit {
+public:
+    stillPlayer(int hp, int maximum) {
+        affiliation = sidePlayer;
+        HP = hp;
+        maxHP = maximum;
+        deathTimeRemoval = 10;
+    }
+    void processInput(dataObj*, unitList*) override {}
+    void makePendingActions(dataObj*, unitList*) override {}
+    void processPendingActions(dataObj*, unitList*) override {}
+    void draw(BITMAP*, BITMAP*, bool) override {}
+    int getHPBarColor() override { return makecol(0, 200, 0); }
+    void setStatus(int code, int remaining, int biggest) {
+        statusAilments.at(code) = remaining;
+        biggestStatusTimes.at(code) = biggest;
+    }
+};
+
+// A battle set up as a new game would: the real datafile (picData.dat in the
+// build directory), round 0 loaded with its intro. No timer runs: the tests
+// feed the ticks.
+class battleFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseKeys();
+        battle.setDataObj(&data);
+        ASSERT_EQ(battle.init(), 0) << "picData.dat must lie in the working directory";
+        frameTick = 0;
+    }
+    void TearDown() override {
+        releaseKeys();
+        frameTick = 0;
+    }
+
+    // One pass of the top level, with or without a pending timer tick.
+    int pass(bool tick = true) {
+        if (tick) incFrameTick();
+        return battle.go();
+    }
+    int passes(int n, bool tick = true) {
+        int result = 2;
+        for (int i = 0; i < n; ++i) result = pass(tick);
+        return result;
+    }
+
+    int keyOf(int action) { return (*data.getInputObj()->getKeyMap())[action]; }
+    void holdKey(int action) { key[keyOf(action)] = 1; }
+    void letGoKey(int action) { key[keyOf(action)] = 0; }
+    void releaseKeys() {
+        for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
+    }
+
+    // Replaces the round's units and schedule with standing units of the given sides.
+    stillPlayer* stage(bool withPlayer, bool withEnemy) {
+        unitList* units = battle.getUnitList();
+        units->clearAll();
+        stillPlayer* player = nullptr;
+        if (withPlayer) units->addUnit(player = new stillPlayer(100, 100));
+        if (withEnemy) units->addUnit(new stillUnit(sideEnemy));
+        return player;
+    }
+    // Takes every unit of a side out of the battle.
+    void removeSide(int side) {
+        std::vector<unit*>* units = battle.getUnitList()->getUnits();
+        auto gone = std::stable_partition(units->begin(), units->end(),
+                                          [side](unit* u) { return u->getAffiliation() != side; });
+        for (auto it = gone; it != units->end(); ++it) delete *it;
+        units->erase(gone, units->end());
+    }
+
+    dataObj data;
+    battleMain battle;
+};
+
+}  // namespace battleKit
+
+#endif
