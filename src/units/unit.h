@@ -177,6 +177,15 @@ protected:
     int activeAttacks;   // bits 1, 2, 4
     std::vector<int> statusAilments;      // frames left, by ailment code
     std::vector<int> biggestStatusTimes;  // greatest time since each last ran out
+
+private:
+    // Steps of the frame pipeline and of drawing.
+    void chooseActivity(dataObj* data, unitList* units);
+    void takeContact(unit* other, unit* owner, int code, int dist);
+    void handOutJuice(unitList* units);
+    void moveStep(int& x, int& y, unitList* units);
+    void applyKnockback(int& x, int& y, dataObj* data);
+    void drawHPBar(BITMAP* dest, int picSize);
 };
 
 #endif

@@ -1,27 +1,160 @@
 #include "units/unitList.h"
 
+#include "content/loader.h"
 #include "units/hitbox.h"
 #include "units/unit.h"
 #include "units/unitCreate.h"
 #include "units/unitGraphics.h"
 
-// Placeholder bodies; the real ones follow.
 unitList::unitList() : nextUnitID(0), unitLoader(nullptr) {}
-unitList::~unitList() {}
-void unitList::addGraphics(unitGraphics* g) { graphicsSets.push_back(g); }
-void unitList::addHitbox(hitbox* h) { hitboxes.push_back(h); }
-void unitList::addCreate(unitCreate* r) { createQueue.push_back(r); }
-void unitList::addUnit(unit* u) { u->setUnitID(nextUnitID++); units.push_back(u); }
-unit* unitList::getUnit(int) { return nullptr; }
-int unitList::searchGraphics(int) { return 0; }
-int unitList::searchHitBox(int) { return 0; }
-unitGraphics* unitList::getGraphics(int) { return nullptr; }
-hitbox* unitList::getHitboxAt(int) { return nullptr; }
-std::unique_ptr<std::vector<unit*> > unitList::search(std::vector<unit*>*, int, int) {
-    return std::unique_ptr<std::vector<unit*> >(new std::vector<unit*>());
+
+// The list owns everything it holds; the factory is only borrowed.
+unitList::~unitList() {
+    clearAll();
+    for (unitGraphics* g : graphicsSets) delete g;
+    for (hitbox* h : hitboxes) delete h;
 }
-bool unitList::anyRemainingAffiliation(int) { return false; }
-int unitList::latestTime() { return 0; }
-void unitList::createUnits() {}
-void unitList::cullUnits() {}
-void unitList::clearAll() {}
+
+void unitList::addGraphics(unitGraphics* g) {
+    if (g) graphicsSets.push_back(g);
+}
+
+void unitList::addHitbox(hitbox* h) {
+    if (h) hitboxes.push_back(h);
+}
+
+void unitList::addCreate(unitCreate* request) {
+    if (request) createQueue.push_back(request);
+}
+
+void unitList::addUnit(unit* u) {
+    if (!u) return;
+    u->setUnitID(nextUnitID++);
+    units.push_back(u);
+}
+
+unit* unitList::getUnit(int id) {
+    if (id == -1) return nullptr;
+    for (unit* u : units)
+        if (u->getUnitID() == id) return u;
+    return nullptr;
+}
+
+// Later records replace earlier ones for the same kind; a kind without a
+// record falls back to the first one.
+int unitList::searchGraphics(int kind) {
+    int found = 0;
+    for (size_t i = 0; i < graphicsSets.size(); i++)
+        if (graphicsSets[i]->kindID == kind) found = (int)i;
+    return found;
+}
+
+int unitList::searchHitBox(int kind) {
+    int found = 0;
+    for (size_t i = 0; i < hitboxes.size(); i++)
+        if (hitboxes[i]->kindID == kind) found = (int)i;
+    return found;
+}
+
+unitGraphics* unitList::getGraphics(int index) {
+    if (index < 0 || index >= (int)graphicsSets.size()) return nullptr;
+    return graphicsSets[index];
+}
+
+hitbox* unitList::getHitboxAt(int index) {
+    if (index < 0 || index >= (int)hitboxes.size()) return nullptr;
+    return hitboxes[index];
+}
+
+std::unique_ptr<std::vector<unit*> > unitList::search(std::vector<unit*>* from, int mode, int value) {
+    std::unique_ptr<std::vector<unit*> > found(new std::vector<unit*>());
+    if (!from) return found;
+    for (unit* u : *from) {
+        bool match = false;
+        if (mode == 0) {
+            match = u->getUnitType() == value;
+        } else if (mode == 1) {
+            unit* owner = getUnit(u->getOwnerID());
+            match = owner && owner->getUnitType() == value;
+        } else if (mode == 2) {
+            match = u->getAffiliation() == value;
+        }
+        if (match) found->push_back(u);
+    }
+    return found;
+}
+
+bool unitList::anyRemainingAffiliation(int side) {
+    for (unit* u : units)
+        if (u->getAffiliation() == side) return true;
+    // A request still waiting counts for the side its kind will belong to.
+    if (unitLoader)
+        for (unitCreate* r : createQueue)
+            if (unitLoader->getAffiliationByUnit(r->unitType) == side) return true;
+    return false;
+}
+
+int unitList::latestTime() {
+    int latest = 0;
+    for (unitCreate* r : createQueue)
+        if (r->createDelay > latest) latest = r->createDelay;
+    return latest;
+}
+
+// Turns every due request into a unit through the factory; a request the
+// factory cannot satisfy stays queued and is tried again next frame.
+void unitList::createUnits() {
+    std::vector<unitCreate*> waiting;
+    waiting.swap(createQueue);
+    std::vector<unitCreate*> kept;
+    kept.reserve(waiting.size());
+
+    for (unitCreate* r : waiting) {
+        if (r->createDelay > 0) {
+            r->createDelay--;
+            kept.push_back(r);
+            continue;
+        }
+        unit* made = nullptr;
+        if (unitLoader) unitLoader->loadUnit(r->unitType, made);
+        if (!made) {
+            kept.push_back(r);
+            continue;
+        }
+        made->setUnitType(r->unitType);
+        made->setUnitGraphics(getGraphics(searchGraphics(r->unitType)));
+        made->setMoveAngle(r->moveAngle);
+        made->setPos(r->posX, r->posY);
+        made->setHitbox(getHitboxAt(searchHitBox(r->unitType)));
+        made->setOwnerID(r->ownerID);
+        made->init(r->initArg1, r->initArg2, r->initArg3);
+        addUnit(made);
+        delete r;
+    }
+
+    // Anything queued while the units were being made waits behind the rest.
+    kept.insert(kept.end(), createQueue.begin(), createQueue.end());
+    createQueue.swap(kept);
+}
+
+// Drops the units that have died and finished dying; nobody holds them by
+// pointer (units know each other by id), so they go at once.
+void unitList::cullUnits() {
+    size_t keep = 0;
+    for (size_t i = 0; i < units.size(); i++) {
+        unit* u = units[i];
+        if (u->getDeathTimeRemoval() <= 0 && u->getHP() <= 0)
+            delete u;
+        else
+            units[keep++] = u;
+    }
+    units.resize(keep);
+}
+
+void unitList::clearAll() {
+    for (unit* u : units) delete u;
+    units.clear();
+    for (unitCreate* r : createQueue) delete r;
+    createQueue.clear();
+    nextUnitID = 0;
+}

@@ -1,0 +1,122 @@
+// Shared helpers of the unit core tests: a unit whose fields the tests can
+// reach, a settings object with a fresh arena, and solid-colour pictures.
+#ifndef VORK_TESTS_UNITTESTKIT_H
+#define VORK_TESTS_UNITTESTKIT_H
+
+#include <allegro.h>
+
+#include <memory>
+#include <vector>
+
+#include "shell/dataObj.h"
+#include "units/arena.h"
+#include "units/hitbox.h"
+#include "units/unit.h"
+#include "units/unitGraphics.h"
+#include "units/unitList.h"
+
+namespace unitKit {
+
+// A plain unit with every field in reach; it remembers the attacks it fired.
+class probeUnit : public unit {
+public:
+    using unit::activeAttacks;
+    using unit::activity;
+    using unit::affiliation;
+    using unit::animFrame;
+    using unit::appearing;
+    using unit::attackDelay1;
+    using unit::attackDelay2;
+    using unit::attackDelay3;
+    using unit::attackRequest;
+    using unit::biggestStatusTimes;
+    using unit::deathTimeRemoval;
+    using unit::diesWhenHit;
+    using unit::diesWhenHitsWall;
+    using unit::drawScale;
+    using unit::helpsPlayer;
+    using unit::hitWall;
+    using unit::HP;
+    using unit::ignoreWall;
+    using unit::immuneToAilments;
+    using unit::juiceValue;
+    using unit::knockbackMul;
+    using unit::knockbackTime;
+    using unit::knockbackX;
+    using unit::knockbackY;
+    using unit::maxHP;
+    using unit::moveAmount;
+    using unit::moveAngle;
+    using unit::moveLockTime;
+    using unit::moveOffsetX;
+    using unit::moveOffsetY;
+    using unit::moveSpeed;
+    using unit::moveType;
+    using unit::numHitsWhileStun;
+    using unit::pendingActivity;
+    using unit::pendingDamage;
+    using unit::showHPBar;
+    using unit::statusAilments;
+    using unit::timeToLive;
+    using unit::wasHit;
+
+    int attacksFired = 0;
+    int lastAttackBits = 0;
+    void addAttacks(dataObj*, unitList*, int requestBits) override {
+        attacksFired++;
+        lastAttackBits = requestBits;
+    }
+
+    // Places the unit at whole arena pixels.
+    void placeAt(double x, double y) { setPos(ftofix(x), ftofix(y)); }
+};
+
+// The one settings object of the tests. It stays reachable for the whole run,
+// like the game's own; every test resets the arena it uses.
+inline dataObj* testData() {
+    static dataObj* data = new dataObj();
+    return data;
+}
+
+inline dataObj* freshArenaData(int w = 500, int h = 400) {
+    dataObj* data = testData();
+    data->getArena()->setArenaSize(w, h);
+    data->getArena()->setArenaPic(nullptr);
+    return data;
+}
+
+// Solid-colour memory pictures, released with the store.
+class pictureStore {
+public:
+    ~pictureStore() {
+        for (BITMAP* p : pics) destroy_bitmap(p);
+    }
+    BITMAP* solid(int w, int h, int colour) {
+        BITMAP* p = create_bitmap(w, h);
+        clear_to_color(p, colour);
+        pics.push_back(p);
+        return p;
+    }
+    BITMAP* square(int size, int r, int g, int b) { return solid(size, size, makecol(r, g, b)); }
+
+private:
+    std::vector<BITMAP*> pics;
+};
+
+// A picture record whose one standing picture is all mask colour: it gives
+// the kind its size and leaves no trace when drawn.
+inline unitGraphics* sizedGraphics(pictureStore& store, int size, int kind = 0) {
+    unitGraphics* g = new unitGraphics();
+    g->kindID = kind;
+    g->insertPic(store.square(size, 255, 0, 255), actIdle);
+    return g;
+}
+
+// Fixed-point helpers for readable expectations.
+inline double px(int fixedValue) { return fixtof(fixedValue); }
+
+}  // namespace unitKit
+
+using namespace unitKit;
+
+#endif
