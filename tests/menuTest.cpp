@@ -413,3 +413,16 @@ TEST_F(ArrowTest, extremeAndEndlessMovementKeepsTheAngleWithinOneTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// When neither the new mode, nor the previous one, nor the safe 640x480 can
+// be set, there is no screen left for the menus: the game ends with 0, as at
+// start-up, instead of drawing to a missing screen. (No graphics driver works
+// in the unit tests, so every mode fails here.)
+TEST(switchMode, noModeAtAllEndsTheGameCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(tryToSwitchMode(16, GFX_AUTODETECT_WINDOWED, 640, 480), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -296,8 +296,11 @@ void incTick() { ++tickPassed; }
 
 int my_button_proc(int msg, DIALOG* d, int c) {
     const int ret = d_button_proc(msg, d, c);
-    if (ret == D_CLOSE && d->dp3) return reinterpret_cast<int (*)()>(d->dp3)();
-    return ret;
+    if (ret != D_CLOSE || !d->dp3) return ret;
+    const int result = reinterpret_cast<int (*)()>(d->dp3)();
+    // The button was last drawn pressed; when its dialog stays, show it released.
+    if (result == D_O_K && screen) object_message(d, MSG_DRAW, 0);
+    return result;
 }
 
 void resetMenuColors(int depth) {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A settings file naming a mode that cannot be set (an unknown graphics driver):
+# the game still opens its menu at 640x480, and the settings keep the configured
+# mode; quitting leaves the file as it was.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+printf 'colorDepth 32\nresX 800\nresY 600\ngfxDriver 999\n' >"$E2E_WORK/vorkConfig.txt"
+cp "$E2E_WORK/vorkConfig.txt" "$E2E_WORK/configured.txt"
+
+start_vork
+wait_for_main_menu || fail "the main menu did not appear"
+read -r wx wy ww wh <<<"$(window_geometry)"
+[ "$ww" = 640 ] && [ "$wh" = 480 ] || fail "window is ${ww}x${wh}, expected the 640x480 fallback"
+screenshot fallbackMenu.png >/dev/null
+quit_through_menu
+cmp -s "$E2E_WORK/vorkConfig.txt" "$E2E_WORK/configured.txt" || fail "quitting changed the settings file"
+
+# Again, leaving Controls through "Main Menu": the saved mode is the configured one.
+start_vork
+wait_for_main_menu || fail "the main menu did not appear the second time"
+click_main_menu Controls
+# shellcheck disable=SC2086
+click_at $KEYS_MAIN_MENU
+wait_for_main_menu 5 || fail "\"Main Menu\" did not lead back to the main menu"
+expected=$(settings_text 32 800 600 999 0 23 19 1 4 75 56 64 59 0 0)
+actual=$(cat "$E2E_WORK/vorkConfig.txt")
+[ "$actual" = "$expected" ] || fail "settings file differs:
+$actual
+--- expected:
+$expected"
+
+quit_through_menu
+note "ok"
