@@ -3,10 +3,15 @@
 
 #include <allegro.h>
 
+#include <cstddef>
+
 class unit;
 class unitList;
 class dataObj;
 class arena;
+
+// Size of the round description buffer (roundDesc) that loadRound writes.
+const std::size_t roundDescSize = 96;
 
 // Unit type ids: which kind a creation request makes.
 enum {
@@ -40,6 +45,9 @@ public:
                    DATAFILE* datafile, bool advance, char* roundDesc);
     // A random point on the arena's border, fixed-point pixels.
     void randomlyPlaceUnit(arena* field, int& x, int& y);
+    // The border point at distance r along the edge of a w x h arena (top
+    // edge left to right, then right, bottom and left edges), whole pixels.
+    static void borderPoint(int w, int h, int r, int& x, int& y);
 };
 
 #endif

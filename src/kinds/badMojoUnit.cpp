@@ -1,5 +1,41 @@
 #include "kinds/badMojoUnit.h"
 
-// Placeholder bodies; the real ones follow.
-void badMojoUnit::init(int, int, int) {}
-void badMojoUnit::processInput(dataObj*, unitList*) {}
+#include "units/unitList.h"
+#include "units/vorkMath.h"
+
+namespace {
+const int closeRange = 150;  // pixels: nearer than this it creeps at half step
+}
+
+void badMojoUnit::init(int, int, int) {
+    aimAngle = 0;
+    HP = 1;
+    maxHP = 1;
+    timeToLive = 120;
+    moveSpeed = itofix(5);
+    affiliation = sideEnemy;
+    diesWhenHit = true;
+    juiceValue = 50;
+}
+
+void badMojoUnit::processInput(dataObj*, unitList* units) {
+    unit* target = nullptr;
+    std::unique_ptr<std::vector<unit*> > players;
+    if (units) {
+        players = units->search(units->getUnits(), 2, sidePlayer);
+        if (!players->empty()) target = players->front();
+    }
+
+    if (activity == actDying || activity == actStunned) return;
+
+    moveAmount = 4;
+    if (target) {
+        int tx = target->getPosX();
+        int ty = target->getPosY();
+        aimAngle = calcAngle(posX, posY, tx, ty, moveAngle);
+        if (calcDist(posX, posY, tx, ty) < itofix(closeRange)) moveAmount = 2;
+    }
+    // Without a target it keeps going the way it went.
+    moveAngle = aimAngle;
+    drawAngle = aimAngle;
+}

@@ -9,6 +9,8 @@ public:
     void init(int arg1, int arg2, int arg3) override;
     void processInput(dataObj* data, unitList* units) override;
 
+    int getAimAngle() { return aimAngle; }
+
 protected:
     int aimAngle = 0;  // fixed
 };

@@ -1,7 +1,32 @@
 #include "kinds/playerUnit.h"
 
-// Placeholder bodies; the real ones follow.
-void playerUnit::init(int, int, int) { affiliation = sidePlayer; }
+void playerUnit::init(int, int, int) {
+    attackCost1 = 0;
+    attackCost2 = 0;
+    attackCost3 = 0;
+    affiliation = sidePlayer;
+}
+
+// A plain player character has no behaviour and no attacks of its own.
 void playerUnit::processInput(dataObj*, unitList*) {}
 void playerUnit::addAttacks(dataObj*, unitList*, int) {}
-int playerUnit::getHPBarColor() { return 0; }
+
+int playerUnit::rampColor(int poorLimit) {
+    struct step {
+        int r, g, b;
+    };
+    static const step poor = {125, 36, 36};     // cannot even buy a projectile
+    static const step modest = {86, 71, 154};   // cannot set off the explosion
+    static const step healthy = {82, 179, 107};
+    static const step full = {204, 187, 46};
+    const step* c = &full;
+    if (HP <= poorLimit)
+        c = &poor;
+    else if (HP <= attackCost3)
+        c = &modest;
+    else if (HP < maxHP)
+        c = &healthy;
+    return makecol(c->r, c->g, c->b);
+}
+
+int playerUnit::getHPBarColor() { return rampColor(attackCost2); }

@@ -18,6 +18,10 @@ public:
     int getAttackCost3() { return attackCost3; }
 
 protected:
+    // The HP bar's colour ramp: red up to poorLimit, purple up to the price of
+    // attack 3, green below full health, gold at full health.
+    int rampColor(int poorLimit);
+
     int attackCost1 = 0;
     int attackCost2 = 0;  // price of each circling projectile
     int attackCost3 = 0;

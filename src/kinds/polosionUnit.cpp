@@ -1,5 +1,22 @@
 #include "kinds/polosionUnit.h"
 
-// Placeholder bodies; the real ones follow.
-void polosionUnit::init(int, int, int) {}
-void polosionUnit::processInput(dataObj*, unitList*) {}
+namespace {
+const int growPerFrame = 1966;  // 0.03 in fixed point
+}
+
+void polosionUnit::init(int, int, int) {
+    juiceValue = 0;
+    growStep = 0;
+    moveType = 1;
+    HP = 30000;
+    timeToLive = 20;
+    immuneToAilments = true;
+}
+
+void polosionUnit::processInput(dataObj*, unitList*) {
+    // Held where it was set off; the growing scale also widens its reach.
+    moveOffsetX = posX;
+    moveOffsetY = posY;
+    drawScale = growStep * growPerFrame;
+    growStep++;
+}

@@ -1,7 +1,130 @@
 #include "kinds/rizidiUnit.h"
 
-// Placeholder bodies; the real ones follow.
-void rizidiUnit::init(int, int, int) { affiliation = sidePlayer; }
-void rizidiUnit::processInput(dataObj*, unitList*) {}
-void rizidiUnit::addAttacks(dataObj*, unitList*, int) {}
-int rizidiUnit::getHPBarColor() { return 0; }
+#include <vector>
+
+#include "content/loader.h"
+#include "input/inputObj.h"
+#include "shell/dataObj.h"
+#include "units/unitCreate.h"
+#include "units/unitList.h"
+
+namespace {
+
+// Pauses after the three attacks.
+const int shotDelay = 5;         // frames between shots while the button is held
+const int circleDelay = 5;       // per projectile bought
+const int explosionLock = 30;    // frames of no attacks, no moving and no turning
+const int maxCircles = 3;
+
+bool held(std::vector<bool>* flags, int slot) {
+    return flags && slot < (int)flags->size() && (*flags)[slot];
+}
+
+// Queues one of Rizidi's own units at its position, owned by it.
+void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1) {
+    unitCreate* request = new unitCreate();
+    request->unitType = type;
+    request->posX = owner->getPosX();
+    request->posY = owner->getPosY();
+    request->moveAngle = angle;
+    request->createDelay = 0;
+    request->ownerID = owner->getUnitID();
+    request->initArg1 = initArg1;
+    units->addCreate(request);
+}
+
+}  // namespace
+
+void rizidiUnit::init(int, int, int) {
+    attackCost1 = 0;
+    attackCost2 = 200;
+    attackCost3 = 1500;
+    setHP(1000);
+    setMaxHP(3000);
+    moveSpeed = itofix(15);
+    affiliation = sidePlayer;
+}
+
+void rizidiUnit::processInput(dataObj* data, unitList* units) {
+    moveAmount = 0;
+    if (!units) return;
+
+    // The aim marker comes back whenever it is missing, even while stunned or dying.
+    auto markers = units->search(units->getUnits(), 0, typePlayerAim);
+    if (markers->empty()) queueOwned(units, this, typePlayerAim, drawAngle, 0);
+
+    if (activity == actDying || activity == actStunned) return;
+
+    int aim = markers->empty() ? 0 : markers->front()->getDrawAngle();
+    if (moveLockTime <= 0) drawAngle = aim;
+
+    inputObj* input = data ? data->getInputObj() : nullptr;
+    if (!input) return;
+    std::vector<bool>* keys = input->getKeyWasHit();
+
+    // Later keys override earlier ones; left and right also read up and down for the diagonals.
+    if (moveLockTime <= 0) {
+        bool up = held(keys, actionUp);
+        bool down = held(keys, actionDown);
+        if (up) {
+            moveAngle = itofix(0);
+            moveAmount = 4;
+        }
+        if (down) {
+            moveAngle = itofix(128);
+            moveAmount = 4;
+        }
+        if (held(keys, actionLeft)) {
+            moveAngle = itofix(up ? 224 : down ? 160 : 192);
+            moveAmount = 4;
+        }
+        if (held(keys, actionRight)) {
+            moveAngle = itofix(up ? 32 : down ? 96 : 64);
+            moveAmount = 4;
+        }
+    }
+
+    // Shots while the left button is held; projectiles and the explosion once per release.
+    if (attackDelay1 <= 0 && attackDelay2 <= 0 && attackDelay3 <= 0) attackRequest = 0;
+    if (attackDelay1 <= 0 && held(input->getMouseWasHit(), mouseLeft)) attackRequest += 1;
+    if (attackDelay2 <= 0 && held(input->getMouseWasClicked(), mouseRight)) attackRequest += 2;
+    if (attackDelay3 <= 0 &&
+        (held(input->getKeyWasClicked(), actionDefense) || held(input->getMouseWasClicked(), mouseMiddle)))
+        attackRequest += 4;
+}
+
+void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
+    if (!units) return;
+    int circling = (int)units->search(units->getUnits(), 0, typeRizidiCircle)->size();
+
+    // Every attack is paid in HP, and HP must stay above the price.
+    if ((requestBits & 1) && HP > attackCost1) {
+        HP -= attackCost1;
+        queueOwned(units, this, typeRizidiShot, drawAngle, 0);
+        activeAttacks = 1;
+        attackDelay1 += shotDelay;
+    }
+    if (requestBits & 2) {
+        // Tops the ring up to three, as far as HP allows.
+        for (int i = circling; i < maxCircles; i++) {
+            if (HP <= attackCost2) continue;
+            HP -= attackCost2;
+            attackDelay2 += circleDelay;
+            attackDelay1 += circleDelay;
+            queueOwned(units, this, typeRizidiCircle, drawAngle, circling);
+            activeAttacks = 2;
+        }
+    }
+    if ((requestBits & 4) && HP > attackCost3) {
+        HP -= attackCost3;
+        attackDelay1 += explosionLock;
+        attackDelay2 += explosionLock;
+        attackDelay3 += explosionLock;
+        moveLockTime += explosionLock;
+        queueOwned(units, this, typePolosion, 0, 0);
+        activeAttacks = 4;
+    }
+}
+
+// Red while not even three projectiles are affordable.
+int rizidiUnit::getHPBarColor() { return rampColor(3 * attackCost2); }

@@ -10,6 +10,12 @@ public:
     void init(int arg1, int arg2, int arg3) override;
     void processInput(dataObj* data, unitList* units) override;
 
+    int getAimAngle() { return aimAngle; }
+    int getPhaseTime() { return phaseTime; }
+    int getAimTime() { return aimTime; }
+    int getChargeTime() { return chargeTime; }
+    bool isCharging() { return charging; }
+
 protected:
     int aimAngle = 0;    // fixed, direction of the current or next charge
     int phaseTime = 0;   // frames left in the current phase
