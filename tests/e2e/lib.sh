@@ -209,7 +209,7 @@ picture_size() {
 main_menu_button() {
     local pw ph right bottom xc yc row
     read -r pw ph <<<"$(picture_size 34)"
-    [ -n "${pw:-}" ] || { pw=0; ph=0; }
+    [ -n "${pw:-}" ] && [ -n "${ph:-}" ] || fail "cannot read the title picture's size from $PIC_DATA"
     right=$((pw > 300 ? pw : 300))
     bottom=$((ph > 450 ? ph : 450))
     xc=$(((640 - right) / 2))
