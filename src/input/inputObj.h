@@ -28,6 +28,8 @@ class inputObj {
 public:
     inputObj();
     ~inputObj();
+    inputObj(const inputObj&) = delete;
+    inputObj& operator=(const inputObj&) = delete;
 
     // One poll of keyboard and mouse; latched releases are cleared only when clearClicks.
     void processInput(int maxX, int maxY, bool clearClicks);

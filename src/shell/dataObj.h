@@ -16,6 +16,8 @@ public:
 
     dataObj();
     ~dataObj();
+    dataObj(const dataObj&) = delete;
+    dataObj& operator=(const dataObj&) = delete;
 
     // Settings from vorkConfig.txt in the working directory (or the named file).
     void readConfig();
@@ -32,8 +34,10 @@ public:
     int setArena(arena* a) { field = a; return 0; }
 
     DATAFILE* getDatafile() { return datafile; }
-    // Loads the picture datafile; null (nothing kept) when it is missing or
-    // holds fewer than 60 pictures.
+    // Loads the picture datafile; null (the previous one kept) when it is
+    // missing, unreadable or holds fewer than 60 pictures. The first one loaded
+    // stays until the end (the menus point into it); a later one replaces and
+    // unloads the one held before it.
     DATAFILE* setDatafile(const char* name);
 
     int getCharID() { return charID; }
@@ -51,6 +55,7 @@ private:
     inputObj* input;
     int charID;
     int campaignID;
+    DATAFILE* menuDatafile;  // the first datafile loaded; the menus keep pointers into it
 };
 
 #endif

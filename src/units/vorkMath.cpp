@@ -2,7 +2,60 @@
 
 #include <allegro.h>
 
-// Placeholder bodies; the real ones follow.
-int calcAngle(const int&, const int&, const int&, const int&, const int& fallback) { return fallback; }
-int calcDist(const int&, const int&, const int&, const int&) { return 0; }
-int angleDist(const int&, const int&) { return 0; }
+#include <climits>
+
+namespace {
+
+const int quarterTurn = 0x400000;  // 64 of 256
+const int halfTurn = 0x800000;     // 128 of 256
+const int fullTurn = 0x1000000;    // 256 of 256
+
+// Difference of two fixed values, held at the ends of the range instead of
+// wrapping (like the library's fixsub) so far-apart points cannot overflow.
+int saturatedDiff(int a, int b) {
+    long long d = static_cast<long long>(a) - b;
+    if (d > INT_MAX) return INT_MAX;
+    if (d < INT_MIN) return INT_MIN;
+    return static_cast<int>(d);
+}
+
+// Brings an angle into 0..256; 256 itself stays 256.
+int normaliseAngle(int a) {
+    while (a < 0) a += fullTurn;
+    while (a > fullTurn) a -= fullTurn;
+    return a;
+}
+
+int absolute(int v) { return v < 0 ? -v : v; }
+
+}  // namespace
+
+int calcAngle(const int& x1, const int& y1, const int& x2, const int& y2, const int& fallback) {
+    const int dx = saturatedDiff(x1, x2);
+    const int dy = saturatedDiff(y2, y1);
+    if (dx == 0 && dy == 0) return fallback;
+    if (dy == 0) return x2 > x1 ? quarterTurn : 3 * quarterTurn;
+    int a = fixatan(fixdiv(dx, dy));
+    // fixatan only covers the upper half; a point below turns half a turn further.
+    if (dy > 0) a -= halfTurn;
+    return a;
+}
+
+int calcDist(const int& x1, const int& y1, const int& x2, const int& y2) {
+    return fixhypot(saturatedDiff(x2, x1), saturatedDiff(y2, y1));
+}
+
+int angleDist(const int& a, const int& b) {
+    const int na = normaliseAngle(a);
+    const int nb = normaliseAngle(b);
+    const int d1 = na - nb;
+    const int d2 = d1 + fullTurn;
+    const int d3 = d1 - fullTurn;
+    const int m1 = absolute(d1), m2 = absolute(d2), m3 = absolute(d3);
+    // Later tests win a tie, which decides the sign at exactly half a turn.
+    int chosen = 0;
+    if (m1 <= m2 && m1 <= m3) chosen = d1;
+    if (m2 <= m1 && m2 <= m3) chosen = d2;
+    if (m3 <= m2 && m3 <= m1) chosen = d3;
+    return chosen;
+}

@@ -1,0 +1,406 @@
+// The settings object: vorkConfig.txt reading and writing, and the picture datafile.
+#include <allegro.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/inputObj.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+#include "units/arena.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<int> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
+
+const char* const defaultFile =
+    "colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\n"
+    "keyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\n"
+    "campaignID 0\ncharID 0\n";
+
+// A fresh folder per test, removed afterwards.
+fs::path makeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "vorkTestXXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    if (!made) throw std::runtime_error("mkdtemp failed");
+    return fs::path(made);
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override { dir = makeTempDir(); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path file() const { return dir / "vorkConfig.txt"; }
+    void load(const std::string& text) {
+        writeFile(file(), text);
+        data.readConfig(file().c_str());
+    }
+    std::vector<int> keys() { return *data.getInputObj()->getKeyMap(); }
+    videoSettings& video() { return *data.getVideoSettings(); }
+
+    fs::path dir;
+    dataObj data;
+};
+
+TEST_F(SettingsTest, MissingFileLeavesTheDefaults) {
+    data.readConfig((dir / "absent.txt").c_str());
+    EXPECT_EQ(video().getResolutionX(), 640);
+    EXPECT_EQ(video().getResolutionY(), 480);
+    EXPECT_EQ(video().getColorDepth(), 24);
+    EXPECT_EQ(video().getGfxDriver(), 2);
+    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 0);
+    EXPECT_EQ(keys(), defaultKeys);
+    EXPECT_EQ(data.getCharID(), 0);
+    EXPECT_EQ(data.getCampaignID(), 0);
+    EXPECT_EQ(data.getDatafile(), nullptr);
+    ASSERT_NE(data.getArena(), nullptr);
+    EXPECT_EQ(data.getArena()->getArenaSizeX(), 500);
+
+    data.saveConfig(file().c_str());
+    EXPECT_EQ(readFile(file()), defaultFile);
+}
+
+TEST_F(SettingsTest, OneSizeGivenKeepsTheOther) {
+    load("resX 800");
+    EXPECT_EQ(video().getResolutionX(), 800);
+    EXPECT_EQ(video().getResolutionY(), 480);
+    load("resY 1024\n");
+    EXPECT_EQ(video().getResolutionX(), 800);
+    EXPECT_EQ(video().getResolutionY(), 1024);
+}
+
+TEST_F(SettingsTest, OneKeyGivenKeepsTheOtherSlots) {
+    (*data.getInputObj()->getKeyMap())[actionQuit] = KEY_Q;  // a previous code, not a default
+    load("keyUp 84\n");
+    std::vector<int> expected = defaultKeys;
+    expected[actionUp] = 84;
+    expected[actionQuit] = KEY_Q;
+    EXPECT_EQ(keys(), expected);
+    load("keyUp -1\n");  // -1 keeps the current code
+    EXPECT_EQ(keys(), expected);
+}
+
+TEST_F(SettingsTest, ColourDepthOutsideTheKnownOnesBecomesSixteen) {
+    const struct {
+        int given, expected;
+    } cases[] = {{8, 16}, {0, 16}, {-24, 16}, {16, 16}, {15, 15}, {24, 24}, {32, 32}, {31, 16}};
+    for (const auto& c : cases) {
+        load("colorDepth " + std::to_string(c.given) + "\n");
+        EXPECT_EQ(video().getColorDepth(), c.expected) << c.given;
+    }
+}
+
+TEST_F(SettingsTest, KeysReadInAnyOrderAndSpacingAndSaveInTheFixedOrder) {
+    load("charID 2 campaignID 1\n\n\n  keyQuit\t16\r\nkeyPause 30 keyMenu 55\n"
+         "keyDefense 74 keyRight 3 keyLeft 2 keyDown 20\tkeyUp 24\n"
+         "   controlThreshold 40 gfxDriver 0 resY 600 resX 800 colorDepth 32");
+    EXPECT_EQ(video().getColorDepth(), 32);
+    EXPECT_EQ(video().getResolutionX(), 800);
+    EXPECT_EQ(video().getResolutionY(), 600);
+    EXPECT_EQ(video().getGfxDriver(), 0);
+    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 40);
+    EXPECT_EQ(keys(), (std::vector<int>{24, 20, 2, 3, 74, 55, 30, 16}));
+    EXPECT_EQ(data.getCampaignID(), 1);
+    EXPECT_EQ(data.getCharID(), 2);
+
+    data.saveConfig(file().c_str());
+    EXPECT_EQ(readFile(file()),
+              "colorDepth 32\nresX 800\nresY 600\ngfxDriver 0\ncontrolThreshold 40\n"
+              "keyUp 24\nkeyDown 20\nkeyLeft 2\nkeyRight 3\nkeyDefense 74\nkeyMenu 55\nkeyPause 30\nkeyQuit 16\n"
+              "campaignID 1\ncharID 2\n");
+}
+
+TEST_F(SettingsTest, SavedSettingsReadBackTheSame) {
+    load("keyPause 30\n");
+    EXPECT_EQ(keys()[actionPause], 30);
+    data.setCharID(-7);
+    data.setCampaignID(INT_MAX);
+    data.saveConfig(file().c_str());
+    EXPECT_NE(readFile(file()).find("\nkeyPause 30\n"), std::string::npos);
+
+    dataObj other;
+    other.readConfig(file().c_str());
+    EXPECT_EQ(*other.getInputObj()->getKeyMap(), keys());
+    EXPECT_EQ(other.getCharID(), -7);
+    EXPECT_EQ(other.getCampaignID(), INT_MAX);
+}
+
+TEST_F(SettingsTest, UnknownKeysAndLastValueOfARepeatedKey) {
+    load("hello resX 1000 World 12 resX 900 RESY 5 resY 700\n");
+    // "12" after the unknown "World" is a stray token; the last resX wins; keys are case-sensitive.
+    EXPECT_EQ(video().getResolutionX(), 900);
+    EXPECT_EQ(video().getResolutionY(), 700);
+}
+
+struct BadInputCase {
+    const char* name;
+    const char* text;
+    int resX, resY;
+    std::vector<int> keys;
+    int charID;
+};
+
+// What must be refused, and what is kept when a read stops early.
+TEST_F(SettingsTest, BadValuesAreRefusedOrStopTheRead) {
+    const std::vector<int> d = defaultKeys;
+    const BadInputCase cases[] = {
+        {"word as value stops, earlier kept", "resX 800 keyUp 84 resY abc charID 3", 800, 480,
+         {84, 19, 1, 4, 75, 56, 64, 59}, 0},
+        {"number with trailing letters", "charID 4 resY 12x resX 900", 640, 480, d, 4},
+        {"value missing at the end", "charID 5 resX", 640, 480, d, 5},
+        {"overflowing int", "charID 6 resX 99999999999 resY 700", 640, 480, d, 6},
+        {"overflowing negative", "charID -2147483649 resY 700", 640, 480, d, 0},
+        {"lowest int is a number", "charID -2147483648", 640, 480, d, INT_MIN},
+        {"key code 0", "keyUp 0", 640, 480, d, 0},
+        {"key code 127", "keyDown 127", 640, 480, d, 0},
+        {"key code 500", "keyLeft 500", 640, 480, d, 0},
+        {"key code -5", "keyRight -5", 640, 480, d, 0},
+        {"refused code keeps earlier value", "keyUp 84 keyUp 500", 640, 480, {84, 19, 1, 4, 75, 56, 64, 59}, 0},
+        {"edge codes accepted", "keyUp 1 keyQuit 126", 640, 480, {1, 19, 1, 4, 75, 56, 64, 126}, 0},
+        {"width 0 refused, height kept", "resX 0 resY 600", 640, 600, d, 0},
+        {"negative width refused", "resX -640", 640, 480, d, 0},
+        {"negative height refused", "resX 1024 resY -1", 1024, 480, d, 0},
+    };
+    for (const BadInputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataObj fresh;
+        writeFile(file(), c.text);
+        fresh.readConfig(file().c_str());
+        EXPECT_EQ(fresh.getVideoSettings()->getResolutionX(), c.resX);
+        EXPECT_EQ(fresh.getVideoSettings()->getResolutionY(), c.resY);
+        EXPECT_EQ(*fresh.getInputObj()->getKeyMap(), c.keys);
+        EXPECT_EQ(fresh.getCharID(), c.charID);
+    }
+}
+
+TEST_F(SettingsTest, BinaryGarbageIsReadWithoutHarm) {
+    std::string garbage;
+    unsigned state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1103515245u + 12345u;
+        garbage.push_back(static_cast<char>(state >> 16));
+    }
+    garbage += std::string("\0resX 800\0", 10);  // NUL glues it to its neighbours: no key
+    load(garbage);
+    EXPECT_EQ(video().getResolutionX(), 640);
+    EXPECT_EQ(keys(), defaultKeys);
+}
+
+TEST_F(SettingsTest, HugeFileWithEndlessTokenIsReadInBoundedSteps) {
+    // A multi-megabyte token cannot be a key: skipped, and the pair after it still applies.
+    std::string text = "resY 600 " + std::string(8 << 20, 'r') + " resX 1000 " + std::string(4 << 20, '7');
+    load(text);
+    EXPECT_EQ(video().getResolutionX(), 1000);
+    EXPECT_EQ(video().getResolutionY(), 600);
+    // A long run of digits as a value is not a whole number: the read stops there.
+    load("charID " + std::string(1 << 20, '1') + " campaignID 4");
+    EXPECT_EQ(data.getCharID(), 0);
+    EXPECT_EQ(data.getCampaignID(), 0);
+    // A key's name with more text glued on is no key.
+    load("charID" + std::string(100, 'x') + " 9 campaignID 3");
+    EXPECT_EQ(data.getCharID(), 0);
+    EXPECT_EQ(data.getCampaignID(), 3);
+}
+
+TEST_F(SettingsTest, ManyPairsReadTheLastOne) {
+    std::string text;
+    for (int i = 1; i <= 100000; ++i) text += "controlThreshold " + std::to_string(i % 101) + "\n";
+    load(text);
+    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 100000 % 101);
+}
+
+TEST_F(SettingsTest, SaveIntoAMissingFolderWritesNothing) {
+    const fs::path missing = dir / "no" / "such" / "vorkConfig.txt";
+    data.saveConfig(missing.c_str());
+    EXPECT_FALSE(fs::exists(dir / "no"));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SettingsTest, SaveIntoAReadOnlyFolderWritesNothing) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write into any folder";
+    writeFile(file(), "resX 800\n");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    data.saveConfig(file().c_str());
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(readFile(file()), "resX 800\n");
+    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt.tmp"));
+}
+
+TEST_F(SettingsTest, SaveThatCannotWriteItsTemporaryFileLeavesTheOldOneIntact) {
+    writeFile(file(), "resX 800\n");
+    fs::create_directory(dir / "vorkConfig.txt.tmp");
+    data.saveConfig(file().c_str());
+    EXPECT_EQ(readFile(file()), "resX 800\n");
+    EXPECT_TRUE(fs::is_directory(dir / "vorkConfig.txt.tmp"));  // not removed by the failed save
+}
+
+TEST_F(SettingsTest, SaveReplacesTheFileAndLeavesNoTemporary) {
+    writeFile(file(), std::string(100000, 'x'));
+    data.saveConfig(file().c_str());
+    EXPECT_EQ(readFile(file()), defaultFile);
+    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt.tmp"));
+}
+
+TEST_F(SettingsTest, DefaultFileNameIsInTheWorkingDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    writeFile("vorkConfig.txt", "keyMenu 30\n");
+    data.readConfig();
+    data.setCharID(1);
+    data.saveConfig();
+    const std::string saved = readFile("vorkConfig.txt");
+    fs::current_path(before);
+    EXPECT_EQ(keys()[actionMenu], 30);
+    EXPECT_NE(saved.find("\nkeyMenu 30\n"), std::string::npos);
+    EXPECT_NE(saved.find("\ncharID 1\n"), std::string::npos);
+}
+
+// Picture datafiles built with the library's dat tool from tiny bitmaps.
+class DatafileTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new fs::path(makeTempDir());
+        BITMAP* pic = create_bitmap(4, 4);
+        clear_to_color(pic, makecol(255, 0, 255));
+        std::string all, first59, mixed;
+        for (int i = 0; i < 60; ++i) {
+            char name[16];
+            snprintf(name, sizeof name, "p%02d.bmp", i);
+            save_bitmap((*dir / name).c_str(), pic, nullptr);
+            all += std::string(" ") + name;
+            if (i < 59) first59 += std::string(" ") + name;
+            if (i != 30) mixed += std::string(" ") + name;
+        }
+        destroy_bitmap(pic);
+        writeFile(*dir / "p30.txt", "not a picture");  // sorts between p29 and p31
+        const std::string dat = "cd '" + dir->string() + "' && dat -bpp 32 -t BMP -a ";
+        built = system((dat + "full.dat" + all + " >/dev/null 2>&1").c_str()) == 0 &&
+                system((dat + "short.dat" + first59 + " >/dev/null 2>&1").c_str()) == 0 &&
+                system((dat + "mixed.dat" + mixed + " >/dev/null 2>&1").c_str()) == 0 &&
+                system(("cd '" + dir->string() + "' && dat -t DATA -a mixed.dat p30.txt >/dev/null 2>&1").c_str()) == 0;
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*dir);
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override {
+        if (!built) GTEST_SKIP() << "the dat tool is not available";
+    }
+    static std::string path(const char* name) { return (*dir / name).string(); }
+
+    static fs::path* dir;
+    static bool built;
+};
+fs::path* DatafileTest::dir = nullptr;
+bool DatafileTest::built = false;
+
+TEST_F(DatafileTest, SixtyBitmapsLoadAndPicturesAreReachable) {
+    dataObj data;
+    DATAFILE* loaded = data.setDatafile(path("full.dat").c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(data.getDatafile(), loaded);
+    for (int i : {0, 30, 59}) {
+        BITMAP* pic = dataObj::getPic(loaded, i);
+        ASSERT_NE(pic, nullptr) << i;
+        EXPECT_EQ(pic->w, 4);
+    }
+}
+
+TEST_F(DatafileTest, UnusableFilesAreRefusedAndThePreviousOneKept) {
+    writeFile(*dir / "empty.dat", "");
+    writeFile(*dir / "junk.dat", std::string(5000, '\x5a'));
+    const std::string full = readFile(*dir / "full.dat");
+    const size_t cuts[] = {4, 8, 12, 100, full.size() / 2, full.size() - 1};
+    std::vector<std::string> names = {"missing.dat", "empty.dat", "junk.dat", "short.dat", "mixed.dat"};
+    for (size_t cut : cuts) {
+        const std::string name = "cut" + std::to_string(cut) + ".dat";
+        writeFile(*dir / name, full.substr(0, cut));
+        names.push_back(name);
+    }
+
+    dataObj data;
+    for (const std::string& name : names) EXPECT_EQ(data.setDatafile(path(name.c_str()).c_str()), nullptr) << name;
+    EXPECT_EQ(data.getDatafile(), nullptr);
+
+    DATAFILE* good = data.setDatafile(path("full.dat").c_str());
+    ASSERT_NE(good, nullptr);
+    for (const std::string& name : names) EXPECT_EQ(data.setDatafile(path(name.c_str()).c_str()), nullptr) << name;
+    EXPECT_EQ(data.getDatafile(), good);
+}
+
+TEST_F(DatafileTest, TheFirstCopyOutlivesEveryReload) {
+    dataObj data;
+    DATAFILE* first = data.setDatafile(path("full.dat").c_str());
+    ASSERT_NE(first, nullptr);
+    BITMAP* menuPic = dataObj::getPic(first, 34);
+    for (int game = 0; game < 3; ++game) {
+        DATAFILE* again = data.setDatafile(path("full.dat").c_str());
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, first);
+        EXPECT_EQ(data.getDatafile(), again);
+        // The menus still draw from the first copy (the sanitizer build would catch a freed one).
+        EXPECT_EQ(menuPic->w, 4);
+        EXPECT_EQ(getpixel(menuPic, 1, 1), makecol(255, 0, 255));
+    }
+}
+
+TEST_F(DatafileTest, GetPicRefusesWhatIsNoBitmap) {
+    EXPECT_EQ(dataObj::getPic(nullptr, 0), nullptr);
+    dataObj data;
+    DATAFILE* loaded = data.setDatafile(path("full.dat").c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(dataObj::getPic(loaded, -1), nullptr);
+    EXPECT_EQ(dataObj::getPic(loaded, 60), nullptr);  // the end mark
+    EXPECT_EQ(dataObj::getPic(loaded, 61), nullptr);  // past it
+    EXPECT_EQ(dataObj::getPic(loaded, INT_MAX), nullptr);
+
+    // A datafile the game refuses can still be asked about its objects.
+    DATAFILE* mixed = load_datafile(path("mixed.dat").c_str());
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_NE(dataObj::getPic(mixed, 29), nullptr);
+    EXPECT_EQ(dataObj::getPic(mixed, 30), nullptr);  // the text object
+    EXPECT_NE(dataObj::getPic(mixed, 31), nullptr);
+    unload_datafile(mixed);
+}
+
+// The game's own picture file, when it has been built beside the tests.
+TEST(PicData, RealPictureFileLoadsAndItsTruncationsAreRefused) {
+    if (!fs::exists("picData.dat")) GTEST_SKIP() << "picData.dat is not in the working directory";
+    dataObj data;
+    ASSERT_NE(data.setDatafile("picData.dat"), nullptr);
+    for (int i = 0; i < dataObj::requiredPictures; ++i) EXPECT_NE(dataObj::getPic(data.getDatafile(), i), nullptr) << i;
+
+    const fs::path dir = makeTempDir();
+    const std::string whole = readFile("picData.dat");
+    for (size_t cut : {size_t(16), whole.size() / 3, whole.size() - 1}) {
+        const fs::path cutFile = dir / "cut.dat";
+        writeFile(cutFile, whole.substr(0, cut));
+        EXPECT_EQ(data.setDatafile(cutFile.c_str()), nullptr) << cut;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
