@@ -237,8 +237,7 @@ private:
         for (double edge : {x, w - x, y, h - y})
             if (edge < wallMargin) score += 2 * (wallMargin - edge) * (wallMargin - edge);
         // Never so close to the left or top wall that the ring of
-        // projectiles swings beyond it: drawn there, a projectile trips
-        // undefined behaviour in unit::draw (see the disabled campaign test).
+        // projectiles swings beyond it, where it can hit nothing.
         for (double edge : {x, y})
             if (edge < ringClearance) score += 1e6 * (ringClearance - edge);
         score += centrePull * std::hypot(x - w / 2, y - h / 2);

@@ -265,18 +265,10 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
     EXPECT_EQ(battle.getBattleRound(), 1);
 }
 
-// FAULT, kept disabled until it is mended: unit::draw (src/units/unit.cpp)
-// hands a unit's whole-pixel centre to the library's pivot_scaled_sprite,
-// whose inline shifts it left by 16 bits. Circling projectiles ignore the
-// walls, so with Rizidi near the left or top wall they orbit beyond it and
-// the centre goes negative: a left shift of a negative number, undefined
-// behaviour, which stops the sanitizer build ("left shift of negative
-// value"). Any game that moves along the left or top wall with projectiles
-// out gets there. The plain build draws as meant, so the test shows the
-// fault only in the sanitizer build (run it with
-// --gtest_also_run_disabled_tests). The campaign script keeps clear of the
-// walls for this reason.
-TEST_F(campaignRun, DISABLED_ProjectilesCirclingBeyondTheLeftWallAreDrawnSoundly) {
+// Circling projectiles ignore the walls, so with Rizidi by the left wall they
+// orbit beyond it and are drawn at negative coordinates. The sanitizer build
+// catches any undefined arithmetic on the way to the library's sprite call.
+TEST_F(campaignRun, ProjectilesCirclingBeyondTheLeftWallAreDrawnSoundly) {
     battle.setBattleRound(0);
     battle.restart(false, false);
     tickPass();

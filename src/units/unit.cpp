@@ -52,6 +52,15 @@ int attackActivityOf(int bits, int fallback) {
 
 int picSizeOf(unitGraphics* g) { return g ? g->getPicSize() : 0; }
 
+// pivot_scaled_sprite as the library spells it, minus the left shifts of its
+// inline wrapper: a unit partly beyond the left or top edge (a projectile
+// circling Rizidi by a wall) has negative coordinates, and shifting those is
+// undefined in C++17. Multiplying gives the library the same fixed values.
+void pivotScaledSprite(BITMAP* dest, BITMAP* pic, int x, int y, int cx, int cy, fixed angle, fixed scale) {
+    const int one = 0x10000;
+    dest->vtable->pivot_scaled_sprite_flip(dest, pic, x * one, y * one, cx * one, cy * one, angle, scale, FALSE);
+}
+
 }  // namespace
 
 unit::unit()
@@ -109,8 +118,7 @@ void unit::draw(BITMAP* dest, BITMAP* stunMark, bool paused) {
     int picSize = picSizeOf(graphics);
 
     if (pic)
-        pivot_scaled_sprite(dest, pic, drawPosX, drawPosY, picSize / 2, picSize / 2, drawAngle,
-                            drawScale);
+        pivotScaledSprite(dest, pic, drawPosX, drawPosY, picSize / 2, picSize / 2, drawAngle, drawScale);
 
     // A unit battered while stunned wears the stun mark.
     if (numHitsWhileStun > 9 && activity != actDying && stunMark) {
