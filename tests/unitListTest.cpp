@@ -95,6 +95,16 @@ TEST(UnitList, SearchByKindOwnerAndSide) {
     EXPECT_TRUE(list.search(nullptr, 0, 3)->empty());
 }
 
+TEST(UnitList, ThePlayerIsTheFirstUnitOfThePlayersSide) {
+    unitList list;
+    EXPECT_EQ(list.findPlayer(), nullptr);
+    addProbe(list, 2, -1, sideEnemy);
+    EXPECT_EQ(list.findPlayer(), nullptr);
+    addProbe(list, 6, -1, sidePlayer);
+    addProbe(list, 1, -1, sidePlayer);
+    EXPECT_EQ(list.findPlayer(), list.getUnit(1));
+}
+
 TEST(UnitList, CullDropsOnlyUnitsThatFinishedDying) {
     unitList list;
     struct { int hp; int removal; bool stays; } cases[] = {

@@ -275,9 +275,7 @@ void battleMain::waitForTick() {
 
 playerUnit* battleMain::findPlayer() {
     if (!unitListObj) return nullptr;
-    std::unique_ptr<std::vector<unit*> > side = unitListObj->search(unitListObj->getUnits(), 2, sidePlayer);
-    if (!side || side->empty()) return nullptr;
-    return dynamic_cast<playerUnit*>(side->front());
+    return dynamic_cast<playerUnit*>(unitListObj->findPlayer());
 }
 
 // ---- Drawing -------------------------------------------------------------

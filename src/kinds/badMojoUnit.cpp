@@ -19,12 +19,7 @@ void badMojoUnit::init(int, int, int) {
 }
 
 void badMojoUnit::processInput(dataObj*, unitList* units) {
-    unit* target = nullptr;
-    std::unique_ptr<std::vector<unit*> > players;
-    if (units) {
-        players = units->search(units->getUnits(), 2, sidePlayer);
-        if (!players->empty()) target = players->front();
-    }
+    unit* target = units ? units->findPlayer() : nullptr;
 
     if (activity == actDying || activity == actStunned) return;
 

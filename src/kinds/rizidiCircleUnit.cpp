@@ -28,7 +28,7 @@ void rizidiCircleUnit::processInput(dataObj*, unitList* units) {
         // The ring: Rizidi's circling projectiles in list order. The first one
         // leads, the others keep their places behind it.
         std::vector<rizidiCircleUnit*> ring;
-        auto owned = units->search(units->getUnits(), 1, typeRizidi);
+        auto owned = units->search(units->getUnits(), searchByOwnerType, typeRizidi);
         for (unit* u : *owned) {
             if (u->getUnitType() != typeRizidiCircle) continue;
             if (rizidiCircleUnit* p = dynamic_cast<rizidiCircleUnit*>(u)) ring.push_back(p);

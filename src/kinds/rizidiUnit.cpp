@@ -50,7 +50,7 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
     if (!units) return;
 
     // The aim marker comes back whenever it is missing, even while stunned or dying.
-    auto markers = units->search(units->getUnits(), 0, typePlayerAim);
+    auto markers = units->search(units->getUnits(), searchByType, typePlayerAim);
     if (markers->empty()) queueOwned(units, this, typePlayerAim, drawAngle, 0);
 
     if (activity == actDying || activity == actStunned) return;
@@ -95,7 +95,7 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
 
 void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
     if (!units) return;
-    int circling = (int)units->search(units->getUnits(), 0, typeRizidiCircle)->size();
+    int circling = (int)units->search(units->getUnits(), searchByType, typeRizidiCircle)->size();
 
     // Every attack is paid in HP, and HP must stay above the price.
     if ((requestBits & 1) && HP > attackCost1) {

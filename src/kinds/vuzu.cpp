@@ -36,12 +36,7 @@ void vuzu::init(int arg1, int arg2, int arg3) {
 }
 
 void vuzu::processInput(dataObj*, unitList* units) {
-    unit* target = nullptr;
-    std::unique_ptr<std::vector<unit*> > players;
-    if (units) {
-        players = units->search(units->getUnits(), 2, sidePlayer);
-        if (!players->empty()) target = players->front();
-    }
+    unit* target = units ? units->findPlayer() : nullptr;
 
     // Stunned or dying: the phase is frozen where it was.
     if (activity == actDying || activity == actStunned) return;

@@ -198,9 +198,8 @@ void unit::processPendingActions(dataObj* data, unitList* units) {
 // damage and so decides whether a hit makes it invincible.
 void unit::handOutJuice(unitList* units) {
     if (!units) return;
-    std::unique_ptr<std::vector<unit*> > players = units->search(units->getUnits(), 2, sidePlayer);
-    if (players->empty()) return;
-    unit* player = players->front();
+    unit* player = units->findPlayer();
+    if (!player) return;
 
     if (pendingActivity != actDying && HP <= 0) {
         giveJuiceToPlayer(player, juiceValue, juiceForKill);

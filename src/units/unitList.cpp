@@ -71,17 +71,23 @@ std::unique_ptr<std::vector<unit*> > unitList::search(std::vector<unit*>* from, 
     if (!from) return found;
     for (unit* u : *from) {
         bool match = false;
-        if (mode == 0) {
+        if (mode == searchByType) {
             match = u->getUnitType() == value;
-        } else if (mode == 1) {
+        } else if (mode == searchByOwnerType) {
             unit* owner = getUnit(u->getOwnerID());
             match = owner && owner->getUnitType() == value;
-        } else if (mode == 2) {
+        } else if (mode == searchBySide) {
             match = u->getAffiliation() == value;
         }
         if (match) found->push_back(u);
     }
     return found;
+}
+
+unit* unitList::findPlayer() {
+    for (unit* u : units)
+        if (u->getAffiliation() == sidePlayer) return u;
+    return nullptr;
 }
 
 bool unitList::anyRemainingAffiliation(int side) {

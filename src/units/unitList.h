@@ -10,6 +10,9 @@ class unitGraphics;
 class hitbox;
 class loader;
 
+// Search modes.
+enum { searchByType = 0, searchByOwnerType = 1, searchBySide = 2 };
+
 // The container of a battle: live units in creation order (their processing
 // and drawing order), each kind's pictures and hitbox, and the queue of
 // deferred creations. It owns everything it holds.
@@ -39,6 +42,9 @@ public:
     // Units of `from` matching: mode 0 by type, 1 by owner's type, 2 by affiliation.
     // The caller owns the result; the unique_ptr releases it.
     std::unique_ptr<std::vector<unit*> > search(std::vector<unit*>* from, int mode, int value);
+
+    // The player: the first unit of the player's side, or null.
+    unit* findPlayer();
 
     // A live unit of that side, or a waiting request whose kind belongs to it.
     bool anyRemainingAffiliation(int side);
