@@ -268,3 +268,180 @@ quit_through_menu() {
     wait_vork_exit 10 || fail "the game did not end after confirming the quit"
     [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE after quitting, expected 0"
 }
+
+# ---- Pixels and pictures ----------------------------------------------------
+
+# The pixels of picture $1 inside the box ($2, $3) $4 x $5 whose colour is
+# within $7 (default 2) colour steps of "r,g,b" $6, one "x y" per line, in the
+# picture's own coordinates. The distance is ImageMagick's fuzz: the root mean
+# square of the three channels' differences.
+colour_pixels() {
+    local fuzz
+    fuzz=$(awk -v t="${7:-2}" 'BEGIN { printf "%.3f", t * 100 / 255 }')
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -fuzz "$fuzz%" +transparent "rgb($6)" \
+        sparse-color:- 2>/dev/null |
+        tr ' ' '\n' | awk -F, -v ox="$2" -v oy="$3" 'NF >= 3 { print $1 + ox, $2 + oy }'
+}
+
+# "count x y": how many pixels colour_pixels finds and their mean position
+# (-1 -1 when there are none).
+colour_count() {
+    colour_pixels "$@" | awk '{ n++; sx += $1; sy += $2 }
+        END { if (n) printf "%d %d %d\n", n, sx / n, sy / n; else print "0 -1 -1" }'
+}
+
+# Exports picture $1 of the datafile (by index, as the game addresses it) as the
+# bitmap file $2.
+datafile_picture() {
+    local name
+    name=$(dat -l "$PIC_DATA" 2>/dev/null | grep '^- ' | sed -n "$(($1 + 1))p" | awk -F' - ' '{ gsub(/ /, "", $2); print $2 }')
+    [ -n "$name" ] || fail "no picture $1 in $PIC_DATA"
+    (cd "$E2E_WORK" && dat -e -o "$2" "$PIC_DATA" "$name" >/dev/null 2>&1) || fail "cannot export picture $1"
+    [ -f "$2" ] || fail "exporting picture $1 wrote nothing"
+}
+
+# How many painted pixels of picture file $2 (its mask colour, magenta, is
+# transparent) differ from screenshot $1 when the picture stands at ($3, $4).
+picture_mismatch() {
+    local crop="$E2E_WORK/mismatchCrop.png" merged="$E2E_WORK/mismatchMerged.png" w h
+    read -r w h <<<"$(identify -format '%w %h' "$2")"
+    convert "$1" -crop "${w}x${h}+${3}+${4}" +repage "$crop" || return 1
+    convert "$crop" \( "$2" -transparent '#ff00ff' \) -composite "$merged" || return 1
+    # compare prints the count on stderr and exits 1 when pictures differ.
+    compare -metric AE -fuzz 2% "$crop" "$merged" null: 2>&1 | awk '{ print int($1) }'
+}
+
+# Clicks at window coordinates and returns at once, for what shows only briefly
+# after the click.
+click_at_quick() {
+    local wx wy ww wh
+    read -r wx wy ww wh <<<"$(window_geometry)"
+    xdotool mousemove $((wx + $1)) $((wy + $2))
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+}
+
+# Moves the pointer to window coordinates. In a battle the aim turns to the
+# direction the mouse moved in, not towards the pointer.
+pointer_to() {
+    local wx wy ww wh
+    read -r wx wy ww wh <<<"$(window_geometry)"
+    xdotool mousemove $((wx + $1)) $((wy + $2))
+}
+
+# ---- The battle screen ------------------------------------------------------
+
+# The battle view on the 640x480 window for an arena of $1 x $2 pixels, as the
+# game lays it out: the arena fills 70 % of the screen in the direction that
+# decides (its scale a 16.16 fixed-point number), centred; the HP bar spans
+# the middle 70 % of the width, is 5 % of the height tall and ends 10 pixels
+# above the arena. Prints "ax ay aw ah hx hy hw hh": the arena's corner and
+# scaled size, the HP bar's corner and size.
+battle_layout() {
+    awk -v W=640 -v H=480 -v aw="$1" -v ah="$2" 'BEGIN {
+        if (int(W * ah / H) > aw) s = H * 0.7 / ah; else s = W * 0.7 / aw
+        f = int(s * 65536 + 0.5)
+        sw = int((f * aw + 32768) / 65536)
+        sh = int((f * ah + 32768) / 65536)
+        hh = int(H * 0.05)
+        ay = int((H - sh) / 2)
+        printf "%d %d %d %d %d %d %d %d\n", int((W - sw) / 2), ay, sw, sh, int(W * 0.15), ay - hh - 10, int(W * 0.7), hh
+    }'
+}
+
+# Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena, screen hue 0 at
+# full saturation and 0.1875 brightness.
+ROUND0_BKG="48,0,0"
+ROUND0_TITLE_PIC=23
+
+# Rizidi's cape, in every picture of Rizidi and in no other picture of a battle.
+RIZIDI_CAPE="28,42,124"
+# The core of Rizidi's shot, and the middle ring of a circling projectile: each
+# only in its own picture.
+SHOT_CORE="255,190,40"
+ORB_RING="100,215,255"
+
+# Takes screenshots of the window until one shows the battle screen (colour
+# "$2" at its top-left corner) and prints its path; up to $3 (default 10) seconds.
+screenshot_when_battle() {
+    local wx wy ww wh out="$SHOT_DIR/$1" until=$((SECONDS + ${3:-10}))
+    read -r wx wy ww wh <<<"$(window_geometry)"
+    while [ "$SECONDS" -lt "$until" ]; do
+        import -window root -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out" 2>/dev/null || fail "screenshot failed"
+        if same_colour "$(pixel_of "$out" 5 5)" "$2"; then
+            echo "$out"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# ---- Clicks and keys that must land -----------------------------------------
+# On a busy machine the game can miss a short click or key press (it polls the
+# mouse and the keys). These helpers try again, at most three times, until the
+# screen shows that the game took it.
+
+# True when the main menu's title picture is gone: a dialog of the menus
+# (such as the start dialog) fills the screen.
+main_title_gone() { same_colour "$(pixel_at 320 100)" "$MENU_GREY"; }
+
+# True when "Really Quit?" stands over the main menu: its grey box in the
+# middle of the title picture.
+quit_alert_shown() {
+    same_colour "$(pixel_at 290 215)" "$MENU_GREY" && same_colour "$(pixel_at 350 215)" "$MENU_GREY" &&
+        ! main_title_gone
+}
+
+# Clicks at window coordinates ($1, $2) until the command "$3 ..." succeeds
+# within about two seconds of a click.
+click_until() {
+    local x=$1 y=$2 _try i
+    shift 2
+    for _try in 1 2 3; do
+        click_at "$x" "$y"
+        for ((i = 0; i < 15; i++)); do
+            "$@" && return 0
+            sleep 0.1
+        done
+        note "the click at ($x, $y) was not taken, clicking again" >&2
+    done
+    return 1
+}
+
+# From the main menu: "Start", then "GO!!!"; returns as soon as the battle
+# screen of round 0 shows, with its first screenshot saved as $1 (path printed).
+start_battle() {
+    local _try
+    # shellcheck disable=SC2046
+    click_until $(main_menu_button Start) main_title_gone || return 1
+    for _try in 1 2 3; do
+        # shellcheck disable=SC2086
+        click_at_quick $START_GO
+        screenshot_when_battle "$1" "$ROUND0_BKG" 3 && return 0
+        main_title_gone || return 1
+        note "\"GO!!!\" was not taken, clicking again" >&2
+    done
+    return 1
+}
+
+# In a battle: the exit key (Esc) until the main menu is back.
+leave_battle() {
+    local _try
+    for _try in 1 2 3; do
+        press_key Escape
+        wait_for_main_menu 5 && return 0
+    done
+    return 1
+}
+
+# Quits from the main menu through "Quit" and "&Yes" (its key y); the game must
+# end with 0.
+quit_from_main_menu() {
+    # shellcheck disable=SC2046
+    click_until $(main_menu_button Quit) quit_alert_shown || fail "\"Quit\" did not ask \"Really Quit?\""
+    press_key y
+    wait_vork_exit 10 || fail "the game did not end after confirming the quit"
+    [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE after quitting, expected 0"
+}
