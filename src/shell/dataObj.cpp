@@ -2,13 +2,13 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "input/inputObj.h"
+#include "shell/datafileCheck.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 
@@ -83,111 +83,6 @@ bool parseWholeNumber(const std::string& text, int& value) {
 
 // Key codes name the library's keys 1 to 126; -1 means "keep the current key".
 bool acceptableKeyCode(int code) { return code == -1 || (code >= 1 && code < KEY_MAX); }
-
-// Allegro's loader trusts every count, type and length in a datafile: a cut-off
-// file makes it write past its object table or call a loader that does not
-// exist. So the structure is walked first, with every read checked, before the
-// file is handed to load_datafile.
-bool readLong(PACKFILE* f, long& value) {
-    unsigned char bytes[4];
-    if (pack_fread(bytes, 4, f) != 4) return false;
-    const unsigned long v = (static_cast<unsigned long>(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
-    value = static_cast<long>(static_cast<int32_t>(v));  // stored big-endian and signed
-    return true;
-}
-
-bool skipBytes(PACKFILE* f, long count) {
-    char scratch[4096];
-    while (count > 0) {
-        const long step = count < static_cast<long>(sizeof scratch) ? count : static_cast<long>(sizeof scratch);
-        if (pack_fread(scratch, step, f) != step) return false;
-        count -= step;
-    }
-    return true;
-}
-
-bool readWord(PACKFILE* f, int& value) {
-    unsigned char bytes[2];
-    if (pack_fread(bytes, 2, f) != 2) return false;
-    value = (bytes[0] << 8) | bytes[1];
-    return true;
-}
-
-const long bitmapHeaderBytes = 6;
-
-// A plain bitmap chunk starts with colour depth, width and height. The loader
-// misbehaves on a depth it does not know, so that and a pixel count larger
-// than the chunk are refused here.
-bool bitmapHeaderFits(PACKFILE* f, long chunkLength) {
-    int depth = 0, width = 0, height = 0;
-    if (chunkLength < bitmapHeaderBytes || !readWord(f, depth) || !readWord(f, width) || !readWord(f, height))
-        return false;
-    long bytesPerPixel = 0;
-    switch (static_cast<int16_t>(depth)) {
-        case 8: bytesPerPixel = 1; break;
-        case 15: case 16: bytesPerPixel = 2; break;
-        case 24: case 32: bytesPerPixel = 3; break;  // 32-bit pictures are stored without alpha
-        case -32: bytesPerPixel = 4; break;          // ... or with it
-        default: return false;
-    }
-    if (width < 1 || height < 1) return false;
-    return static_cast<long long>(width) * height * bytesPerPixel <= chunkLength - bitmapHeaderBytes;
-}
-
-// One level of objects: the object count, then per object its properties, its
-// type and its data chunk. `types` receives the types of this level.
-bool walkObjects(PACKFILE* f, std::vector<long>* types) {
-    long count = 0;
-    if (!readLong(f, count) || count < 0) return false;
-    for (long i = 0; i < count; ++i) {
-        long type = 0;
-        if (!readLong(f, type)) return false;
-        while (type == DAT_PROPERTY) {
-            long propertyType = 0, length = 0;
-            if (!readLong(f, propertyType) || !readLong(f, length) || length < 0 || !skipBytes(f, length)) return false;
-            if (!readLong(f, type)) return false;
-        }
-        if (type == DAT_END) return false;  // no loader exists for it
-        if (types) types->push_back(type);
-        if (type == DAT_FILE) {
-            // A nested datafile: walk its chunk the same way.
-            PACKFILE* chunk = pack_fopen_chunk(f, FALSE);
-            if (!chunk) return false;
-            const bool whole = walkObjects(chunk, nullptr);
-            pack_fclose_chunk(chunk);
-            if (!whole) return false;
-        } else {
-            // The chunk header gives its bytes in the file and its bytes after
-            // unpacking, negative when packed. The loader reads as many bytes
-            // as the unpacked size of a plain chunk, and the stored size of a
-            // packed one; the walk takes the same steps.
-            long stored = 0, unpacked = 0;
-            if (!readLong(f, stored) || !readLong(f, unpacked)) return false;
-            long length = unpacked >= 0 ? unpacked : stored;
-            if (length < 0) return false;
-            if (type == DAT_BITMAP && unpacked >= 0) {
-                if (!bitmapHeaderFits(f, length)) return false;
-                length -= bitmapHeaderBytes;
-            }
-            if (!skipBytes(f, length)) return false;
-        }
-    }
-    return true;
-}
-
-// True when the file is a whole datafile whose objects 0 to 59 are bitmaps.
-bool isWholePictureFile(const char* name) {
-    PACKFILE* f = pack_fopen(name, F_READ_PACKED);
-    if (!f) return false;
-    long magic = 0;
-    std::vector<long> types;
-    const bool whole = readLong(f, magic) && magic == DAT_MAGIC && walkObjects(f, &types);
-    pack_fclose(f);
-    if (!whole || types.size() < static_cast<size_t>(dataObj::requiredPictures)) return false;
-    for (int i = 0; i < dataObj::requiredPictures; ++i)
-        if (types[i] != DAT_BITMAP) return false;
-    return true;
-}
 
 // The pictures the game uses are objects 0 to 59, all bitmaps. The walk stops
 // at the first object that is not a bitmap, so it never passes the DAT_END mark.
@@ -302,7 +197,7 @@ void dataObj::saveConfig(const char* fileName) {
 }
 
 DATAFILE* dataObj::setDatafile(const char* name) {
-    if (!name || !isWholePictureFile(name)) return nullptr;
+    if (!name || !datafileCheck::holdsPictures(name, requiredPictures)) return nullptr;
     DATAFILE* loaded = load_datafile(name);
     if (!loaded) return nullptr;
     if (!holdsGamePictures(loaded)) {
