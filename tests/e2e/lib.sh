@@ -3,8 +3,9 @@
 #   e2e_init "$@"        (arguments: vork binary, picData.dat, screenshots folder)
 # which starts a private Xvfb, makes a scratch folder holding a copy of the
 # datafile, and arranges that everything is cleaned up on exit. The game is then
-# started with start_vork and driven with click_at / press_key; screenshots go
-# through screenshot / pixel_at.
+# started with start_vork and driven with click_until / press_until, which wait
+# for the screen to show what a click or key did and try again when the game
+# missed it; screenshots go through screenshot / pixel_at.
 #
 # The game's window opens at (0, 0) with the WM class "allegro"; with no window
 # manager the keyboard follows the pointer, so keys go where the mouse is.
@@ -19,6 +20,14 @@ E2E_WORK=""
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "$E2E_VORK_PID" ] && ! kill -0 "$E2E_VORK_PID" 2>/dev/null; then
+        echo "--- the game is no longer running" >&2
+    fi
+    # What the screen showed when the test gave up.
+    if [ -n "$E2E_DISPLAY" ] && [ -n "${SHOT_DIR:-}" ] &&
+        import -window root "$SHOT_DIR/failed-$(basename "$0" .sh).png" 2>/dev/null; then
+        echo "--- the screen at the failure: $SHOT_DIR/failed-$(basename "$0" .sh).png" >&2
+    fi
     if [ -n "$E2E_WORK" ] && [ -f "$E2E_WORK/vork.log" ]; then
         echo "--- game output:" >&2
         cat "$E2E_WORK/vork.log" >&2
@@ -51,7 +60,10 @@ start_xvfb() {
         n=$((first + tries))
         [ -e "/tmp/.X$n-lock" ] && continue
         [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: by default the server starts over whenever its last client
+        # leaves (such as the xdotool that checks it is up), and turns away a
+        # client that connects meanwhile: the game would end at once.
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         E2E_XVFB_PID=$!
         local waited
         for ((waited = 0; waited < 100; waited++)); do
@@ -83,7 +95,9 @@ e2e_init() {
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorkE2E.XXXXXX") || fail "no scratch folder"
     trap e2e_cleanup EXIT
     trap 'exit 1' INT TERM
+    rm -f "$SHOT_DIR/failed-$(basename "$0" .sh).png"
     cp "$PIC_DATA" "$E2E_WORK/picData.dat"
+    main_menu_offset
     start_xvfb
     note "display $E2E_DISPLAY, working in $E2E_WORK"
 }
@@ -125,17 +139,35 @@ window_geometry() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
+# Moves the pointer to screen position ($1, $2) and checks that it stays
+# there. The game's first sight of a movement (after start-up or a new
+# graphics mode) carries the pointer from where the game believed the mouse
+# was, the middle of the screen, so the pointer can end up elsewhere: then it
+# is moved again, at most five times.
+move_pointer() {
+    local try X="" Y="" SCREEN="" WINDOW=""
+    for ((try = 1; try <= 5; try++)); do
+        xdotool mousemove "$1" "$2"
+        sleep 0.15
+        eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+        [ "$X" = "$1" ] && [ "$Y" = "$2" ] && return 0
+        note "the pointer went to ($X, $Y) instead of ($1, $2), moving it again" >&2
+    done
+    note "the pointer does not stay at ($1, $2): it is at ($X, $Y)" >&2
+    return 1
+}
+
 # Clicks at window coordinates. The GUI polls the mouse, so the button stays
-# down long enough to be seen.
+# down long enough to be seen. Whether the game took the click shows only on
+# the screen: click_until checks that.
 click_at() {
     local wx wy ww wh
     read -r wx wy ww wh <<<"$(window_geometry)"
-    xdotool mousemove $((wx + $1)) $((wy + $2))
-    sleep 0.15
+    move_pointer $((wx + $1)) $((wy + $2))
     xdotool mousedown 1
-    sleep 0.15
+    sleep 0.2
     xdotool mouseup 1
-    sleep 0.5
+    sleep 0.3
 }
 
 # Presses and releases one key (xdotool key names: t, y, Return, Escape).
@@ -180,16 +212,6 @@ same_colour() {
     done
 }
 
-# Waits up to $4 seconds until the window's pixel at ($1, $2) is colour "$3".
-wait_for_pixel() {
-    local limit=$(($4 * 10)) i
-    for ((i = 0; i < limit; i++)); do
-        same_colour "$(pixel_at "$1" "$2")" "$3" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # ---- The menus' layout ------------------------------------------------------
 # Dialog rows are centred on the 640x480 screen as a whole (the bounding box of
 # all rows), so each button's screen position follows from its row and the
@@ -203,17 +225,28 @@ picture_size() {
         sed -n 's/.*bitmap (\([0-9]*\)x\([0-9]*\).*/\1 \2/p'
 }
 
-# Centre of a main menu button: Start, Graphics, Controls, Quit. The dialog's
+# The main menu's offset on the screen, MAIN_XC and MAIN_YC. The dialog's
 # extent is the title picture (34) at (0, 0) together with the buttons at
 # x 100..300, y 340..450.
-main_menu_button() {
-    local pw ph right bottom xc yc row
+MAIN_XC=""
+MAIN_YC=""
+main_menu_offset() {
+    [ -z "$MAIN_XC" ] || return 0
+    local pw ph right bottom
     read -r pw ph <<<"$(picture_size 34)"
     [ -n "${pw:-}" ] && [ -n "${ph:-}" ] || fail "cannot read the title picture's size from $PIC_DATA"
     right=$((pw > 300 ? pw : 300))
     bottom=$((ph > 450 ? ph : 450))
-    xc=$(((640 - right) / 2))
-    yc=$(((480 - bottom) / 2))
+    MAIN_XC=$(((640 - right) / 2))
+    MAIN_YC=$(((480 - bottom) / 2))
+}
+
+# Centre of a main menu button: Start, Graphics, Controls, Quit.
+main_menu_button() {
+    local xc yc row
+    main_menu_offset
+    xc=$MAIN_XC
+    yc=$MAIN_YC
     case $1 in
         Start) row=340 ;;
         Graphics) row=370 ;;
@@ -238,20 +271,176 @@ KEYS_MAIN_MENU="320 382"
 START_GO="475 415"
 START_MAIN_MENU="385 425"
 
-click_main_menu() {
-    # shellcheck disable=SC2046
-    click_at $(main_menu_button "$1")
+# ---- Telling the screens apart ----------------------------------------------
+# Each screen of the menus is known by a few pixels, all read from one picture
+# of the window, so a check sees one moment of the screen. The points keep
+# clear of where the tests leave the pointer (the game draws it).
+
+MENU_BLACK="0,0,0"
+MENU_WHITE="255,255,255"
+
+# Takes a picture of the game's window into $1 (default $E2E_WORK/now.ppm);
+# false while the window is not there.
+grab_window() {
+    local out=${1:-$E2E_WORK/now.ppm} id X="" Y="" WIDTH="" HEIGHT="" WINDOW="" SCREEN=""
+    id=$(xdotool search --onlyvisible --classname allegro 2>/dev/null | head -1)
+    [ -n "$id" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+    [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || return 1
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out" 2>/dev/null
 }
 
-# Waits until the main menu is up: its grey background at the left edge and
-# the Quit button drawn there too.
-wait_for_main_menu() {
-    local qx qy
-    read -r qx qy <<<"$(main_menu_button Quit)"
-    wait_for_pixel 5 5 "$MENU_GREY" "${1:-15}" || return 1
-    # The button face is the menu grey as well; its black frame lies 10 px above the centre.
-    wait_for_pixel "$qx" $((qy - 10)) "0,0,0" 5
+# True when picture $1 shows each "x y colour" that follows; a colour "!r,g,b"
+# stands for any colour but that one.
+picture_shows() {
+    local pic=$1 format="" i have want
+    shift
+    local -a wants=() haves=()
+    while [ $# -ge 3 ]; do
+        format+="%[fx:round(255*p{$1,$2}.r)],%[fx:round(255*p{$1,$2}.g)],%[fx:round(255*p{$1,$2}.b)]\n"
+        wants+=("$3")
+        shift 3
+    done
+    mapfile -t haves < <(convert "$pic" -format "$format" info: 2>/dev/null)
+    [ "${#haves[@]}" = "${#wants[@]}" ] || return 1
+    for ((i = 0; i < ${#wants[@]}; i++)); do
+        have=${haves[i]}
+        want=${wants[i]}
+        if [ "${want#!}" != "$want" ]; then
+            ! same_colour "$have" "${want#!}" || return 1
+        else
+            same_colour "$have" "$want" || return 1
+        fi
+    done
 }
+
+# The same on a fresh picture of the window.
+window_shows() { grab_window && picture_shows "$E2E_WORK/now.ppm" "$@"; }
+
+# The main menu at rest: the title picture, the Quit button's black frame with
+# its face grey (released), and no question over the title.
+main_menu_shown() {
+    local qx=$((MAIN_XC + 200)) qy=$((MAIN_YC + 440))
+    window_shows 5 5 "$MENU_GREY" 320 100 "!$MENU_GREY" "$qx" $((qy - 10)) "$MENU_BLACK" \
+        $((qx - 80)) "$qy" "$MENU_GREY" 290 215 "!$MENU_GREY"
+}
+
+# "Really Quit?" over the main menu: its grey box with a black frame in the
+# middle of the title picture.
+quit_alert_shown() {
+    window_shows 5 5 "$MENU_GREY" 320 100 "!$MENU_GREY" 290 215 "$MENU_GREY" 350 215 "$MENU_GREY" \
+        256 240 "$MENU_BLACK"
+}
+
+# Graphics Settings: the black top frames of its three buttons on grey.
+gfx_dialog_shown() {
+    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" 230 205 "$MENU_BLACK" 230 240 "$MENU_BLACK" \
+        230 275 "$MENU_BLACK"
+}
+
+# "New graphics mode set!" alone on the screen the new mode cleared to black.
+mode_set_alert_shown() {
+    window_shows 5 5 "$MENU_BLACK" 320 100 "$MENU_BLACK" 216 240 "$MENU_BLACK" 220 212 "$MENU_GREY" \
+        418 266 "$MENU_GREY" 423 240 "$MENU_BLACK"
+}
+
+# The points of the Controls dialog: the keyboard box's corner, the line
+# between the keyboard and mouse boxes, the frame of "Main Menu".
+CONTROLS_POINTS="5 5 $MENU_GREY 120 87 $MENU_BLACK 320 100 $MENU_BLACK 320 300 $MENU_BLACK 230 372 $MENU_BLACK"
+
+# Controls, waiting for nothing: no "Press any key" box in the middle.
+controls_shown() {
+    # shellcheck disable=SC2086
+    window_shows $CONTROLS_POINTS 265 235 "$MENU_GREY"
+}
+
+# Controls with the white "Press any key" box in the middle.
+key_prompt_shown() {
+    # shellcheck disable=SC2086
+    window_shows $CONTROLS_POINTS 265 235 "$MENU_WHITE" 375 245 "$MENU_WHITE"
+}
+
+# The start dialog at rest: its frame, the frames of "GO!!!" and "Main Menu",
+# and the face of "GO!!!" grey (released).
+START_POINTS="5 5 $MENU_GREY 320 100 $MENU_GREY 120 240 $MENU_BLACK 475 395 $MENU_BLACK 385 415 $MENU_BLACK 440 400 $MENU_GREY"
+start_dialog_shown() {
+    # shellcheck disable=SC2086
+    window_shows $START_POINTS
+}
+
+# A battle: the round's colour in the corner, neither the menu grey nor the
+# black of a screen just set.
+battle_shown() { window_shows 5 5 "!$MENU_GREY" 5 5 "!$MENU_BLACK"; }
+
+vork_ended() { ! vork_running; }
+
+# ---- Clicks and keys that must land -----------------------------------------
+# On a busy machine the game can miss a short click or key press (it polls the
+# mouse, and a key pressed before a dialog is up is cleared away). So every
+# step waits for what the screen shows after it, and a click or key that was
+# not taken is done again, at most three times. Before doing it again the
+# screen must still be the one it belongs to: a click that was taken but is
+# slow to show is never repeated on the next screen.
+
+E2E_TRIES=3
+# Seconds a click or key gets to show its effect.
+E2E_WAIT=5
+
+# Waits up to $1 seconds until the command "$2 ..." succeeds.
+wait_until() {
+    local until=$((${EPOCHREALTIME/./} + $1 * 1000000))
+    shift
+    while true; do
+        "$@" && return 0
+        [ "${EPOCHREALTIME/./}" -lt "$until" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Does the action "$2 ..." (up to the argument --), named $1 in notes, until
+# check $3 holds; before doing it again, check $4 (the screen where the action
+# belongs) must hold. Checks are function names. Notes go to stderr, as
+# callers may capture stdout.
+act_until() {
+    local name=$1
+    shift
+    local -a action=()
+    while [ "$1" != -- ]; do
+        action+=("$1")
+        shift
+    done
+    local expect=$2 where=$3 try
+    for ((try = 1; try <= E2E_TRIES; try++)); do
+        "${action[@]}"
+        wait_until "$E2E_WAIT" "$expect" && return 0
+        [ "$try" -lt "$E2E_TRIES" ] || break
+        if ! "$where"; then
+            # The screen moved on, so the game took it: give it time to show.
+            wait_until "$E2E_WAIT" "$expect" && return 0
+            note "after $name the screen shows neither $expect nor $where" >&2
+            return 1
+        fi
+        note "$name was not taken ($where, not $expect), once more" >&2
+    done
+    note "$name $E2E_TRIES times, and still not $expect" >&2
+    return 1
+}
+
+# Clicks at window coordinates ($1, $2) until check $3 holds, clicking again
+# only while check $4 holds.
+click_until() { act_until "the click at ($1, $2)" click_at "$1" "$2" -- "$3" "$4"; }
+
+# Presses key $1 until check $2 holds, pressing it again only while check $3 holds.
+press_until() { act_until "the key $1" press_key "$1" -- "$2" "$3"; }
+
+# Clicks main menu button $1 until check $2 holds.
+click_main_menu_until() {
+    # shellcheck disable=SC2046
+    click_until $(main_menu_button "$1") "$2" main_menu_shown
+}
+
+# Waits up to $1 (default 15) seconds until the main menu is up, at rest.
+wait_for_main_menu() { wait_until "${1:-15}" main_menu_shown; }
 
 # The 15 settings lines, in the order the game writes them.
 settings_text() {
@@ -260,11 +449,11 @@ settings_text() {
         "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}"
 }
 
-# Quits through "Quit" and "Really Quit?" with the y key; the game must end with 0.
-quit_through_menu() {
-    click_main_menu Quit
-    vork_running || fail "the game ended before the quit was confirmed"
-    press_key y
+# Quits from the main menu through "Quit" and "&Yes" (its key y); the game must
+# end with 0.
+quit_from_main_menu() {
+    click_main_menu_until Quit quit_alert_shown || fail "\"Quit\" did not ask \"Really Quit?\""
+    press_until y vork_ended quit_alert_shown || fail "the game did not end after confirming the quit"
     wait_vork_exit 10 || fail "the game did not end after confirming the quit"
     [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE after quitting, expected 0"
 }
@@ -316,8 +505,7 @@ picture_mismatch() {
 click_at_quick() {
     local wx wy ww wh
     read -r wx wy ww wh <<<"$(window_geometry)"
-    xdotool mousemove $((wx + $1)) $((wy + $2))
-    sleep 0.15
+    move_pointer $((wx + $1)) $((wy + $2))
     xdotool mousedown 1
     sleep 0.15
     xdotool mouseup 1
@@ -366,11 +554,9 @@ ORB_RING="100,215,255"
 # Takes screenshots of the window until one shows the battle screen (colour
 # "$2" at its top-left corner) and prints its path; up to $3 (default 10) seconds.
 screenshot_when_battle() {
-    local wx wy ww wh out="$SHOT_DIR/$1" until=$((SECONDS + ${3:-10}))
-    read -r wx wy ww wh <<<"$(window_geometry)"
-    while [ "$SECONDS" -lt "$until" ]; do
-        import -window root -crop "${ww}x${wh}+${wx}+${wy}" +repage "$out" 2>/dev/null || fail "screenshot failed"
-        if same_colour "$(pixel_of "$out" 5 5)" "$2"; then
+    local out="$SHOT_DIR/$1" until=$((${EPOCHREALTIME/./} + ${3:-10} * 1000000))
+    while [ "${EPOCHREALTIME/./}" -lt "$until" ]; do
+        if grab_window "$out" && picture_shows "$out" 5 5 "$2"; then
             echo "$out"
             return 0
         fi
@@ -378,70 +564,39 @@ screenshot_when_battle() {
     return 1
 }
 
-# ---- Clicks and keys that must land -----------------------------------------
-# On a busy machine the game can miss a short click or key press (it polls the
-# mouse and the keys). These helpers try again, at most three times, until the
-# screen shows that the game took it.
-
-# True when the main menu's title picture is gone: a dialog of the menus
-# (such as the start dialog) fills the screen.
-main_title_gone() { same_colour "$(pixel_at 320 100)" "$MENU_GREY"; }
-
-# True when "Really Quit?" stands over the main menu: its grey box in the
-# middle of the title picture.
-quit_alert_shown() {
-    same_colour "$(pixel_at 290 215)" "$MENU_GREY" && same_colour "$(pixel_at 350 215)" "$MENU_GREY" &&
-        ! main_title_gone
-}
-
-# Clicks at window coordinates ($1, $2) until the command "$3 ..." succeeds
-# within about two seconds of a click.
-click_until() {
-    local x=$1 y=$2 _try i
-    shift 2
-    for _try in 1 2 3; do
-        click_at "$x" "$y"
-        for ((i = 0; i < 15; i++)); do
-            "$@" && return 0
-            sleep 0.1
-        done
-        note "the click at ($x, $y) was not taken, clicking again" >&2
-    done
-    return 1
-}
+# ---- Into a battle and out --------------------------------------------------
 
 # From the main menu: "Start", then "GO!!!"; returns as soon as the battle
 # screen of round 0 shows, with its first screenshot saved as $1 (path printed).
+# "GO!!!" is clicked again only when it stayed drawn released for a few
+# seconds: once pressed the battle is on its way, and another click would land
+# in the battle.
 start_battle() {
-    local _try
-    # shellcheck disable=SC2046
-    click_until $(main_menu_button Start) main_title_gone || return 1
-    for _try in 1 2 3; do
+    local out="$SHOT_DIR/$1" try since now
+    click_main_menu_until Start start_dialog_shown || return 1
+    for ((try = 1; try <= E2E_TRIES; try++)); do
         # shellcheck disable=SC2086
         click_at_quick $START_GO
-        screenshot_when_battle "$1" "$ROUND0_BKG" 3 && return 0
-        main_title_gone || return 1
+        since=${EPOCHREALTIME/./}
+        while true; do
+            now=${EPOCHREALTIME/./}
+            if grab_window "$out"; then
+                if picture_shows "$out" 5 5 "$ROUND0_BKG"; then
+                    echo "$out"
+                    return 0
+                fi
+                # shellcheck disable=SC2086
+                picture_shows "$out" $START_POINTS && [ $((now - since)) -ge $((E2E_WAIT * 1000000)) ] && break
+            fi
+            if [ $((now - since)) -ge $((3 * E2E_WAIT * 1000000)) ]; then
+                note "\"GO!!!\" was taken, but no battle of round 0 showed" >&2
+                return 1
+            fi
+        done
         note "\"GO!!!\" was not taken, clicking again" >&2
     done
     return 1
 }
 
 # In a battle: the exit key (Esc) until the main menu is back.
-leave_battle() {
-    local _try
-    for _try in 1 2 3; do
-        press_key Escape
-        wait_for_main_menu 5 && return 0
-    done
-    return 1
-}
-
-# Quits from the main menu through "Quit" and "&Yes" (its key y); the game must
-# end with 0.
-quit_from_main_menu() {
-    # shellcheck disable=SC2046
-    click_until $(main_menu_button Quit) quit_alert_shown || fail "\"Quit\" did not ask \"Really Quit?\""
-    press_key y
-    wait_vork_exit 10 || fail "the game did not end after confirming the quit"
-    [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE after quitting, expected 0"
-}
+leave_battle() { press_until Escape main_menu_shown battle_shown; }

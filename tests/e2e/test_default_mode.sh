@@ -6,19 +6,24 @@ e2e_init "$@"
 
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"
-click_main_menu Graphics
+click_main_menu_until Graphics gfx_dialog_shown || fail "\"Graphics Settings\" did not open its dialog"
+described=$(screenshot graphicsSettings.png)
+# The new mode clears the window, then "New graphics mode set!" waits for its OK.
 # shellcheck disable=SC2086
-click_at $GFX_DEFAULT
-sleep 0.5
-# "New graphics mode set!" waits for its OK.
+click_until $GFX_DEFAULT mode_set_alert_shown gfx_dialog_shown ||
+    fail "\"Default\" did not lead to \"New graphics mode set!\""
 screenshot newModeSet.png >/dev/null
 vork_running || fail "the game ended while switching the mode"
+# The keys go to the window under the pointer: the one of the new mode.
 read -r wx wy ww wh <<<"$(window_geometry)"
-xdotool mousemove $((wx + 320)) $((wy + 240))
-press_key o
+move_pointer $((wx + 320)) $((wy + 240))
+press_until o gfx_dialog_shown mode_set_alert_shown || fail "the key o did not close \"New graphics mode set!\""
+# The line at the top of the dialog now describes the new mode.
+changed=$(convert "$described" "$(screenshot graphicsDefault.png)" -crop 200x10+220+185 +repage -metric AE -compare \
+    -format "%[distortion]" info: 2>/dev/null)
+[ "${changed:-0}" != 0 ] || fail "the dialog still describes the old mode"
 # shellcheck disable=SC2086
-click_at $GFX_MAIN_MENU
-wait_for_main_menu 5 || fail "\"Main Menu\" did not lead back to the main menu"
+click_until $GFX_MAIN_MENU main_menu_shown gfx_dialog_shown || fail "\"Main Menu\" did not lead back to the main menu"
 read -r wx wy ww wh <<<"$(window_geometry)"
 [ "$ww" = 640 ] && [ "$wh" = 480 ] || fail "window is ${ww}x${wh} after the switch"
 
@@ -30,5 +35,5 @@ $actual
 --- expected:
 $expected"
 
-quit_through_menu
+quit_from_main_menu
 note "ok"

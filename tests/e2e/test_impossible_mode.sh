@@ -13,16 +13,15 @@ wait_for_main_menu || fail "the main menu did not appear"
 read -r wx wy ww wh <<<"$(window_geometry)"
 [ "$ww" = 640 ] && [ "$wh" = 480 ] || fail "window is ${ww}x${wh}, expected the 640x480 fallback"
 screenshot fallbackMenu.png >/dev/null
-quit_through_menu
+quit_from_main_menu
 cmp -s "$E2E_WORK/vorkConfig.txt" "$E2E_WORK/configured.txt" || fail "quitting changed the settings file"
 
 # Again, leaving Controls through "Main Menu": the saved mode is the configured one.
 start_vork
 wait_for_main_menu || fail "the main menu did not appear the second time"
-click_main_menu Controls
+click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
 # shellcheck disable=SC2086
-click_at $KEYS_MAIN_MENU
-wait_for_main_menu 5 || fail "\"Main Menu\" did not lead back to the main menu"
+click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
 expected=$(settings_text 32 800 600 999 0 23 19 1 4 75 56 64 59 0 0)
 actual=$(cat "$E2E_WORK/vorkConfig.txt")
 [ "$actual" = "$expected" ] || fail "settings file differs:
@@ -30,5 +29,5 @@ $actual
 --- expected:
 $expected"
 
-quit_through_menu
+quit_from_main_menu
 note "ok"

@@ -25,9 +25,10 @@ if win=$(timeout 2 xdotool search --onlyvisible --classname allegro 2>/dev/null 
 fi
 
 # Dismiss the box (Return presses its OK; the keyboard follows the pointer).
+box_shown() { xdotool search --onlyvisible --class xmessage 2>/dev/null | grep -qx "$box"; }
 eval "$(xdotool getwindowgeometry --shell "$box")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-press_key Return
+move_pointer $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+press_until Return vork_ended box_shown || fail "the game did not end after the message"
 wait_vork_exit 10 || fail "the game did not end after the message"
 [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE, expected 0"
 note "ok"

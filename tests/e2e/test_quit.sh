@@ -5,20 +5,19 @@ e2e_init "$@"
 
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"
-# The pointer starts in the middle of the screen: out of the way first.
-xdotool mousemove 630 10
-sleep 0.3
+# The pointer starts in the middle of the screen: out of the way first, until
+# the game draws it in the corner.
+move_pointer 630 10
+wait_until 5 window_shows 631 14 "$MENU_WHITE" || fail "the pointer did not move to the corner"
 before=$(screenshot quitBefore.png)
 
-click_main_menu Quit
+click_main_menu_until Quit quit_alert_shown || fail "no question appeared after Quit"
 asked=$(screenshot quitAsked.png)
 # The question box is drawn over the middle of the menu.
 [ "$(convert "$before" "$asked" -metric AE -compare -format %[distortion] info: 2>/dev/null)" != 0 ] ||
     fail "no question appeared after Quit"
-press_key n
-sleep 0.5
+press_until n main_menu_shown quit_alert_shown || fail "the main menu is not back after answering No"
 vork_running || fail "the game ended after answering No"
-wait_for_main_menu 5 || fail "the main menu is not back after answering No"
 # The question is gone from the middle of the menu, and the Quit button is
 # drawn released again (grey, not the black of a pressed button).
 after=$(screenshot quitAnsweredNo.png)
@@ -27,5 +26,5 @@ changed=$(convert "$before" "$after" -crop 200x100+220+190 +repage -metric AE -c
 read -r qx qy <<<"$(main_menu_button Quit)"
 same_colour "$(pixel_of "$after" $((qx - 80)) "$qy")" "$MENU_GREY" || fail "the Quit button still looks pressed"
 
-quit_through_menu
+quit_from_main_menu
 note "ok"

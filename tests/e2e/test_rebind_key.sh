@@ -5,15 +5,16 @@ e2e_init "$@"
 
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"
-click_main_menu Controls
+click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
 # shellcheck disable=SC2086
-click_at $KEYS_UP
+click_until $KEYS_UP key_prompt_shown controls_shown || fail "\"Up\" did not ask to \"Press any key\""
+# Whatever key comes next is bound, so T is pressed again only while the box
+# still waits for a key.
+press_until t controls_shown key_prompt_shown || fail "the key T did not close \"Press any key\""
 vork_running || fail "the game ended in the controls dialog"
-press_key t
 screenshot controlsRebound.png >/dev/null
 # shellcheck disable=SC2086
-click_at $KEYS_MAIN_MENU
-wait_for_main_menu 5 || fail "\"Main Menu\" did not lead back to the main menu"
+click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
 
 [ -f "$E2E_WORK/vorkConfig.txt" ] || fail "no settings file after \"Main Menu\""
 expected=$(settings_text 24 640 480 2 0 20 19 1 4 75 56 64 59 0 0)
@@ -23,5 +24,5 @@ $actual
 --- expected:
 $expected"
 
-quit_through_menu
+quit_from_main_menu
 note "ok"
