@@ -449,6 +449,19 @@ settings_text() {
         "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}"
 }
 
+# Fails unless the game's settings file holds exactly these 15 values, in the
+# order of settings_text.
+expect_settings() {
+    local expected actual
+    [ -f "$E2E_WORK/vorkConfig.txt" ] || fail "no settings file after \"Main Menu\""
+    expected=$(settings_text "$@")
+    actual=$(cat "$E2E_WORK/vorkConfig.txt")
+    [ "$actual" = "$expected" ] || fail "settings file differs:
+$actual
+--- expected:
+$expected"
+}
+
 # Quits from the main menu through "Quit" and "&Yes" (its key y); the game must
 # end with 0.
 quit_from_main_menu() {

@@ -27,13 +27,7 @@ click_until $GFX_MAIN_MENU main_menu_shown gfx_dialog_shown || fail "\"Main Menu
 read -r wx wy ww wh <<<"$(window_geometry)"
 [ "$ww" = 640 ] && [ "$wh" = 480 ] || fail "window is ${ww}x${wh} after the switch"
 
-[ -f "$E2E_WORK/vorkConfig.txt" ] || fail "no settings file after \"Main Menu\""
-expected=$(settings_text 16 640 480 2 0 23 19 1 4 75 56 64 59 0 0)
-actual=$(cat "$E2E_WORK/vorkConfig.txt")
-[ "$actual" = "$expected" ] || fail "settings file differs:
-$actual
---- expected:
-$expected"
+expect_settings 16 640 480 2 0 23 19 1 4 75 56 64 59 0 0
 
 quit_from_main_menu
 note "ok"

@@ -16,13 +16,7 @@ screenshot controlsRebound.png >/dev/null
 # shellcheck disable=SC2086
 click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
 
-[ -f "$E2E_WORK/vorkConfig.txt" ] || fail "no settings file after \"Main Menu\""
-expected=$(settings_text 24 640 480 2 0 20 19 1 4 75 56 64 59 0 0)
-actual=$(cat "$E2E_WORK/vorkConfig.txt")
-[ "$actual" = "$expected" ] || fail "settings file differs:
-$actual
---- expected:
-$expected"
+expect_settings 24 640 480 2 0 20 19 1 4 75 56 64 59 0 0
 
 quit_from_main_menu
 note "ok"
