@@ -89,9 +89,25 @@ void battleMain::releaseBattle() {
         inputObj* input = dataObject->getInputObj();
         if (input && input->getCursor()) input->getCursor()->setCursorPic(nullptr);
     }
-    winPic = losePic = roundPic = timerPic = hpPic = overlayPic = nullptr;
-    invicPic = stunPic = hastePic = slowPic = noJuicePic = juiceBoostPic = weakPic = nullptr;
+    takePictures(nullptr);
+    roundPic = nullptr;
     datafile = nullptr;
+}
+
+// The battle's own pictures, by datafile object; without a datafile every one is null.
+void battleMain::takePictures(DATAFILE* data) {
+    static const struct {
+        BITMAP* battleMain::*field;
+        int index;
+    } pictures[] = {
+        {&battleMain::winPic, picWin},         {&battleMain::losePic, picLose},
+        {&battleMain::hpPic, picHP},           {&battleMain::timerPic, picTimer},
+        {&battleMain::invicPic, picInvic},     {&battleMain::stunPic, picStun},
+        {&battleMain::hastePic, picHaste},     {&battleMain::slowPic, picSlow},
+        {&battleMain::noJuicePic, picNoJuice}, {&battleMain::juiceBoostPic, picJuiceBoost},
+        {&battleMain::weakPic, picWeak},       {&battleMain::overlayPic, picOverlay},
+    };
+    for (const auto& p : pictures) this->*p.field = dataObj::getPic(data, p.index);
 }
 
 int battleMain::init() {
@@ -126,18 +142,7 @@ int battleMain::init() {
         install_int_ex(incFrameTick, BPS_TO_TIMER(logicRate)) == 0)
         timerInstalled = true;
 
-    winPic = dataObj::getPic(datafile, picWin);
-    losePic = dataObj::getPic(datafile, picLose);
-    hpPic = dataObj::getPic(datafile, picHP);
-    timerPic = dataObj::getPic(datafile, picTimer);
-    invicPic = dataObj::getPic(datafile, picInvic);
-    stunPic = dataObj::getPic(datafile, picStun);
-    hastePic = dataObj::getPic(datafile, picHaste);
-    slowPic = dataObj::getPic(datafile, picSlow);
-    noJuicePic = dataObj::getPic(datafile, picNoJuice);
-    juiceBoostPic = dataObj::getPic(datafile, picJuiceBoost);
-    weakPic = dataObj::getPic(datafile, picWeak);
-    overlayPic = dataObj::getPic(datafile, picOverlay);
+    takePictures(datafile);
 
     unitListObj = new unitList();
     unitListObj->setLoader(roundLoader);

@@ -70,6 +70,7 @@ public:
 private:
     // Drops the buffers, the unit list and every pointer into the datafile.
     void releaseBattle();
+    void takePictures(DATAFILE* data);
     // The first unit of the player's side, if it is a player character.
     playerUnit* findPlayer();
     // Whether an action's key was released in this pass's poll (and not in an
