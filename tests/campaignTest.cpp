@@ -99,6 +99,18 @@ protected:
         auto found = battle.getUnitList()->search(battle.getUnitList()->getUnits(), 0, type);
         return found->empty() ? nullptr : found->front();
     }
+
+    // Round 0 again, straight into the fight; Rizidi and its marker are made
+    // in the first two frames, and the Vuzu due at once is taken away so that
+    // nothing pays juice or hurts. Null when Rizidi did not appear.
+    unit* rizidiAlone() {
+        battle.setBattleRound(0);
+        battle.restart(false, false);
+        tickPass();
+        tickPass();
+        removeSide(sideEnemy);
+        return firstOfType(typeRizidi);
+    }
 };
 
 TEST_F(campaignRun, ScriptedPlayerWinsEveryRoundAndReachesTheClosingScreen) {
@@ -146,15 +158,7 @@ TEST_F(campaignRun, EachAttackAnswersItsControlThroughTheBattlePass) {
     };
     for (const controlCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // Round 0 again, straight into the fight; Rizidi and its marker are
-        // made in the first two frames, and the Vuzu due at once is taken
-        // away so that nothing pays juice or hurts.
-        battle.setBattleRound(0);
-        battle.restart(false, false);
-        tickPass();
-        tickPass();
-        removeSide(sideEnemy);
-        unit* rizidi = firstOfType(typeRizidi);
+        unit* rizidi = rizidiAlone();
         ASSERT_NE(rizidi, nullptr);
         ASSERT_NE(firstOfType(typePlayerAim), nullptr);
         rizidi->setHP(c.hp);
@@ -269,12 +273,7 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
 // orbit beyond it and are drawn at negative coordinates. The sanitizer build
 // catches any undefined arithmetic on the way to the library's sprite call.
 TEST_F(campaignRun, ProjectilesCirclingBeyondTheLeftWallAreDrawnSoundly) {
-    battle.setBattleRound(0);
-    battle.restart(false, false);
-    tickPass();
-    tickPass();
-    removeSide(sideEnemy);
-    unit* rizidi = firstOfType(typeRizidi);
+    unit* rizidi = rizidiAlone();
     ASSERT_NE(rizidi, nullptr);
     rizidi->setPos(itofix(20), itofix(150));  // at the left wall
 

@@ -161,12 +161,7 @@ move_pointer() {
 # down long enough to be seen. Whether the game took the click shows only on
 # the screen: click_until checks that.
 click_at() {
-    local wx wy ww wh
-    read -r wx wy ww wh <<<"$(window_geometry)"
-    move_pointer $((wx + $1)) $((wy + $2))
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mouseup 1
+    click_at_quick "$1" "$2" 0.2
     sleep 0.3
 }
 
@@ -513,14 +508,14 @@ picture_mismatch() {
     compare -metric AE -fuzz 2% "$crop" "$merged" null: 2>&1 | awk '{ print int($1) }'
 }
 
-# Clicks at window coordinates and returns at once, for what shows only briefly
-# after the click.
+# Clicks at window coordinates, holding the button $3 seconds (0.15 unless
+# given), and returns at once, for what shows only briefly after the click.
 click_at_quick() {
     local wx wy ww wh
     read -r wx wy ww wh <<<"$(window_geometry)"
     move_pointer $((wx + $1)) $((wy + $2))
     xdotool mousedown 1
-    sleep 0.15
+    sleep "${3:-0.15}"
     xdotool mouseup 1
 }
 
