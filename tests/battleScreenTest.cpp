@@ -162,7 +162,7 @@ TEST_F(battleScreen, RoundTimerSitsBelowTheArenaAndRoundTextAt438) {
     EXPECT_LT(text.x1, hx + text_length(font, "ROUND"));
 
     // The timer icon: half a bar height square, left of the text.
-    BITMAP* icon = pic(10);
+    BITMAP* icon = pic(picTimerIcon);
     ASSERT_NE(icon, nullptr);
     int changed = 0;
     for (int y = below; y < below + hh / 2; ++y)
@@ -182,9 +182,13 @@ TEST_F(battleScreen, StatusIconsStandInTheirColumnsAndRows) {
         int row;
     };
     const iconCase cases[] = {
-        {ailmentInvic, 27, true, 0},      {ailmentHaste, 55, true, 2},   {ailmentJuiceBoost, 29, true, 1},
-        {ailmentStun, 56, false, 0},      {ailmentNoJuice, 37, false, 1}, {ailmentSlow, 54, false, 2},
-        {ailmentWeak, 11, false, 3},
+        {ailmentInvic, picInvincibleIcon, true, 0},
+        {ailmentHaste, picHasteIcon, true, 2},
+        {ailmentJuiceBoost, picJuiceBoostIcon, true, 1},
+        {ailmentStun, picStunIcon, false, 0},
+        {ailmentNoJuice, picNoJuiceIcon, false, 1},
+        {ailmentSlow, picSlowIcon, false, 2},
+        {ailmentWeak, picWeakIcon, false, 3},
     };
     const int ax = video->getArenaPosX(), ay = video->getArenaPosY();
     BITMAP* expected = create_bitmap(60, 60);
@@ -246,8 +250,8 @@ TEST_F(battleScreen, PhasePicturesAreCentredAndAbsentOnTheClosingScreen) {
         int picture;  // -1: none
     };
     const phaseCase cases[] = {
-        {"intro", PHASE_INTRO, 0, 23},      {"won", PHASE_WON, 0, 59},
-        {"lost", PHASE_LOST, 0, 58},        {"spawning", PHASE_SPAWNING, 0, -1},
+        {"intro", PHASE_INTRO, 0, picRoundTitle0}, {"won", PHASE_WON, 0, picRoundWon},
+        {"lost", PHASE_LOST, 0, picRoundLost},        {"spawning", PHASE_SPAWNING, 0, -1},
         {"fight", PHASE_FIGHT, 0, -1},      {"closing screen won", PHASE_WON, -1, -1},
         {"closing screen lost", PHASE_LOST, -1, -1},
     };
@@ -311,7 +315,7 @@ TEST_F(battleScreen, FrameComposesBackgroundArenaCursorAndDisplay) {
     EXPECT_EQ(wrong, 0);
     destroy_bitmap(scaledArenaPic);
 
-    BITMAP* mouse = pic(57);
+    BITMAP* mouse = pic(picCursor);
     ASSERT_NE(mouse, nullptr);
     EXPECT_GT(expectSpriteAt(mouse, 320 - mouse->w / 2, 240 - mouse->h / 2), 0);
 }

@@ -311,8 +311,8 @@ TEST_F(battlePhases, NewGameReplacesBuffersAndPicturePointers) {
     }
     EXPECT_EQ(battle.getBuffer()->w, 640);
     EXPECT_EQ(battle.getBuffer()->h, 480);
-    EXPECT_EQ(data.getArena()->getArenaPic(), dataObj::getPic(data.getDatafile(), 0));
-    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(data.getDatafile(), 57));
+    EXPECT_EQ(data.getArena()->getArenaPic(), dataObj::getPic(data.getDatafile(), picFloorRound0));
+    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(data.getDatafile(), picCursor));
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
     // Draw with the fresh pictures (a dangling one shows up under the sanitizer).
     passes(40);

@@ -17,6 +17,7 @@
 #include "kinds/rizidiUnit.h"
 #include "kinds/vuzu.h"
 #include "shell/dataObj.h"
+#include "shell/pictureIds.h"
 #include "unitPeek.h"
 #include "units/hitbox.h"
 #include "units/unitCreate.h"
@@ -134,14 +135,27 @@ struct kindPictures {
 };
 
 const std::vector<kindPictures> picturesTable = {
-    {typeVuzu, 32, {{14}, {14}, {}, {}, {}, {}, {15}, {19, 20, 21, 22}, {16, 17, 18, 14}}},
-    {typeRizidiShot, 8, {{53}, {53}, {}, {}, {}, {}, {53}, {}, {}}},
-    {typeRizidiCircle, 16, {{31}, {31}, {}, {}, {}, {}, {31, 31, 31, 32, 32, 32, 33, 33, 33}, {}, {}}},
-    {typePolosion, 64, {{52}, {52}, {}, {}, {}, {}, {52}, {}, {}}},
-    {typeRizidi, 32, {{49}, {50}, {40, 41}, {42, 43, 44, 45, 42}, {}, {47}, {46}, {51}, {}}},
-    {typeBadMojo, 24, {{6}, {7, 8, 9}, {}, {}, {}, {}, {3, 4, 5}, {6}, {6}}},
-    {typeJuiceBox, 20, {{28}, {28, 28}, {}, {}, {}, {}, {28}, {28}, {28}}},
-    {typePlayerAim, 64, {{39}, {39}, {}, {}, {}, {}, {39}, {}, {}}},
+    {typeVuzu, 32,
+     {{picVuzuStand}, {picVuzuStand}, {}, {}, {}, {}, {picVuzuDead},
+      {picVuzuStunned0, picVuzuStunned1, picVuzuStunned2, picVuzuStunned3},
+      {picVuzuAppear0, picVuzuAppear1, picVuzuAppear2, picVuzuStand}}},
+    {typeRizidiShot, 8, {{picShot}, {picShot}, {}, {}, {}, {}, {picShot}, {}, {}}},
+    {typeRizidiCircle, 16,
+     {{picCircle}, {picCircle}, {}, {}, {}, {},
+      {picCircle, picCircle, picCircle, picCircleCracked, picCircleCracked, picCircleCracked, picCircleShards,
+       picCircleShards, picCircleShards},
+      {}, {}}},
+    {typePolosion, 64, {{picExplosion}, {picExplosion}, {}, {}, {}, {}, {picExplosion}, {}, {}}},
+    {typeRizidi, 32,
+     {{picRizidiStand}, {picRizidiWalk}, {picRizidiShoot0, picRizidiShoot1},
+      {picRizidiSummon0, picRizidiSummon1, picRizidiSummon2, picRizidiSummon3, picRizidiSummon0}, {},
+      {picRizidiBlast}, {picRizidiDead}, {picRizidiStunned}, {}}},
+    {typeBadMojo, 24,
+     {{picDodIzazIdle}, {picDodIzazMove0, picDodIzazMove1, picDodIzazMove2}, {}, {}, {}, {},
+      {picDodIzazDying0, picDodIzazDying1, picDodIzazDying2}, {picDodIzazIdle}, {picDodIzazIdle}}},
+    {typeJuiceBox, 20,
+     {{picJuiceBox}, {picJuiceBox, picJuiceBox}, {}, {}, {}, {}, {picJuiceBox}, {picJuiceBox}, {picJuiceBox}}},
+    {typePlayerAim, 64, {{picAimMarker}, {picAimMarker}, {}, {}, {}, {}, {picAimMarker}, {}, {}}},
 };
 
 class registeredRecords : public ::testing::Test {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "shell/pictureIds.h"
+
 namespace {
 
-const int USED = 60;  // objects 0..59 are taken by index
+const int USED = pictureCount;  // the objects the game takes by index
 
 DATAFILE* loadAt(int depth) {
     set_color_depth(depth);
@@ -49,12 +51,12 @@ bool masked(BITMAP* b, int x, int y) {
 
 std::vector<int> spriteIndices() {
     std::vector<int> s;
-    for (int i = 3; i <= 9; i++) s.push_back(i);    // Dod Izaz
-    for (int i = 14; i <= 22; i++) s.push_back(i);  // Vuzu
-    for (int i = 31; i <= 33; i++) s.push_back(i);  // circling projectile
-    for (int i = 40; i <= 47; i++) s.push_back(i);  // Rizidi
-    for (int i = 49; i <= 51; i++) s.push_back(i);
-    for (int i : {12, 28, 39, 52, 53, 57}) s.push_back(i);
+    for (int i = picDodIzazDying0; i <= picDodIzazMove2; i++) s.push_back(i);
+    for (int i = picVuzuStand; i <= picVuzuStunned3; i++) s.push_back(i);
+    for (int i = picCircle; i <= picCircleShards; i++) s.push_back(i);
+    for (int i = picRizidiShoot0; i <= picRizidiBlast; i++) s.push_back(i);
+    for (int i = picRizidiStand; i <= picRizidiStunned; i++) s.push_back(i);
+    for (int i : {picStunMark, picJuiceBox, picAimMarker, picExplosion, picShot, picCursor}) s.push_back(i);
     return s;
 }
 
@@ -69,9 +71,17 @@ TEST_P(picData, UnitFramesAreSquaresOfTheirKindsSize) {
         const char* kind;
         int first, last, size;
     };
-    const frames kinds[] = {{"Dod Izaz", 3, 9, 24},  {"Vuzu", 14, 22, 32},       {"circling projectile", 31, 33, 16},
-                            {"Rizidi", 40, 47, 32},  {"Rizidi", 49, 51, 32},     {"juice box", 28, 28, 20},
-                            {"aim marker", 39, 39, 64}, {"explosion", 52, 52, 64}, {"shot", 53, 53, 8}};
+    const frames kinds[] = {
+        {"Dod Izaz", picDodIzazDying0, picDodIzazMove2, 24},
+        {"Vuzu", picVuzuStand, picVuzuStunned3, 32},
+        {"circling projectile", picCircle, picCircleShards, 16},
+        {"Rizidi", picRizidiShoot0, picRizidiBlast, 32},
+        {"Rizidi", picRizidiStand, picRizidiStunned, 32},
+        {"juice box", picJuiceBox, picJuiceBox, 20},
+        {"aim marker", picAimMarker, picAimMarker, 64},
+        {"explosion", picExplosion, picExplosion, 64},
+        {"shot", picShot, picShot, 8},
+    };
     for (const frames& k : kinds) {
         for (int i = k.first; i <= k.last; i++) {
             EXPECT_EQ(pic(i)->w, k.size) << k.kind << " picture " << i;
@@ -82,15 +92,15 @@ TEST_P(picData, UnitFramesAreSquaresOfTheirKindsSize) {
 
 TEST_P(picData, ScreenPicturesFitTheirPlaces) {
     // main menu: the buttons start 340 below the title's top, all on 640x480
-    EXPECT_LE(pic(34)->w, 640);
-    EXPECT_LE(pic(34)->h, 330);
+    EXPECT_LE(pic(picMenuTitle)->w, 640);
+    EXPECT_LE(pic(picMenuTitle)->h, 330);
     // start dialog: the portrait at (5, 25) of a 400x200 frame, text box from x 160
-    EXPECT_LE(pic(48)->w, 150);
-    EXPECT_LE(pic(48)->h, 170);
-    EXPECT_EQ(pic(36)->w, pic(48)->w);
-    EXPECT_EQ(pic(36)->h, pic(48)->h);
+    EXPECT_LE(pic(picRizidiPortrait)->w, 150);
+    EXPECT_LE(pic(picRizidiPortrait)->h, 170);
+    EXPECT_EQ(pic(picPortraitPlaceholder)->w, pic(picRizidiPortrait)->w);
+    EXPECT_EQ(pic(picPortraitPlaceholder)->h, pic(picRizidiPortrait)->h);
     // centred on a 640x480 screen over the arena
-    for (int i : {23, 24, 25, 26, 58, 59}) {
+    for (int i : {picRoundTitle0, picRoundTitle1, picRoundTitle2, picClosing, picRoundLost, picRoundWon}) {
         EXPECT_LE(pic(i)->w, 640) << "picture " << i;
         EXPECT_LE(pic(i)->h, 480) << "picture " << i;
     }

@@ -43,22 +43,22 @@ struct roundCase {
 };
 
 const std::vector<roundCase> roundCases = {
-    {0, 300, 300, 0, 23, "0: My Friend, the Juice Box", 0.0f, 1,
+    {0, 300, 300, picFloorRound0, picRoundTitle0, "0: My Friend, the Juice Box", 0.0f, 1,
      {{6, 1, {0}, 0, 0, 0},
       {2, 10, delays(10, [](int i) { return 20 * i; }), 15, 60, 0},
       {8, 2, {100, 200}, 0, 0, 0}}},
-    {1, 600, 300, 1, 24, "1: Dod Izaz Shojo!", 123.0f, 2,
+    {1, 600, 300, picFloorRound1, picRoundTitle1, "1: Dod Izaz Shojo!", 123.0f, 2,
      {{6, 1, {0}, 0, 0, 0},
       {2, 20, delays(20, [](int i) { return 15 * i; }), 15, 60, 0},
       {7, 6, {60, 120, 180, 240, 300, 360}, 0, 0, 0}}},
-    {2, 500, 400, 2, 25, "2: Attack of the SupaVuzu!", 65.0f, -1,
+    {2, 500, 400, picFloorRound2, picRoundTitle2, "2: Attack of the SupaVuzu!", 65.0f, -1,
      {{6, 1, {0}, 0, 0, 0},
       {7, 4, {0, 150, 300, 450}, 0, 0, 0},
       {7, 5, {600, 600, 600, 600, 600}, 0, 0, 0},
       {2, 50, delays(50, [](int i) { return 60 * ((i + 5) / 5); }), 15, 60, 0},
       {2, 1, {700}, 5, 15, 1},
       {8, 3, {100, 300, 500}, 0, 0, 0}}},
-    {3, 500, 400, 2, 25, nullptr, 65.0f, -1,
+    {3, 500, 400, picFloorRound2, picRoundTitle2, nullptr, 65.0f, -1,
      {{6, 1, {0}, 0, 0, 0},
       {2, 1, {20}, 5, 15, 1}}},
 };
@@ -220,7 +220,7 @@ TEST_F(rounds, closingScreenTakesItsSizeFromItsPicture) {
         data.getVideoSettings()->setObjectPositions(0, 0);
         next = 5;
         factory.loadRound(round, next, &units, roundPic, &data, pictures, false, desc);
-        BITMAP* closing = dataObj::getPic(pictures, 26);
+        BITMAP* closing = dataObj::getPic(pictures, picClosing);
         ASSERT_NE(closing, nullptr);
         EXPECT_EQ(roundPic, closing);
         EXPECT_EQ(data.getArena()->getArenaPic(), closing);

@@ -285,12 +285,12 @@ protected:
         BITMAP* pic = create_bitmap(4, 4);
         clear_to_color(pic, makecol(255, 0, 255));
         std::string all, first59, mixed;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < pictureCount; ++i) {
             char name[16];
             snprintf(name, sizeof name, "p%02d.bmp", i);
             save_bitmap((*dir / name).c_str(), pic, nullptr);
             all += std::string(" ") + name;
-            if (i < 59) first59 += std::string(" ") + name;
+            if (i < pictureCount - 1) first59 += std::string(" ") + name;
             if (i != 30) mixed += std::string(" ") + name;
         }
         destroy_bitmap(pic);
@@ -322,7 +322,7 @@ TEST_F(DatafileTest, SixtyBitmapsLoadAndPicturesAreReachable) {
     DATAFILE* loaded = data.setDatafile(path("full.dat").c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(data.getDatafile(), loaded);
-    for (int i : {0, 30, 59}) {
+    for (int i : {0, 30, pictureCount - 1}) {
         BITMAP* pic = dataObj::getPic(loaded, i);
         ASSERT_NE(pic, nullptr) << i;
         EXPECT_EQ(pic->w, 4);
@@ -355,7 +355,7 @@ TEST_F(DatafileTest, TheFirstCopyOutlivesEveryReload) {
     dataObj data;
     DATAFILE* first = data.setDatafile(path("full.dat").c_str());
     ASSERT_NE(first, nullptr);
-    BITMAP* menuPic = dataObj::getPic(first, 34);
+    BITMAP* menuPic = dataObj::getPic(first, picMenuTitle);
     for (int game = 0; game < 3; ++game) {
         DATAFILE* again = data.setDatafile(path("full.dat").c_str());
         ASSERT_NE(again, nullptr);
@@ -373,8 +373,8 @@ TEST_F(DatafileTest, GetPicRefusesWhatIsNoBitmap) {
     DATAFILE* loaded = data.setDatafile(path("full.dat").c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(dataObj::getPic(loaded, -1), nullptr);
-    EXPECT_EQ(dataObj::getPic(loaded, 60), nullptr);  // the end mark
-    EXPECT_EQ(dataObj::getPic(loaded, 61), nullptr);  // past it
+    EXPECT_EQ(dataObj::getPic(loaded, pictureCount), nullptr);  // the end mark
+    EXPECT_EQ(dataObj::getPic(loaded, pictureCount + 1), nullptr);  // past it
     EXPECT_EQ(dataObj::getPic(loaded, INT_MAX), nullptr);
 
     // A datafile the game refuses can still be asked about its objects.
@@ -391,7 +391,7 @@ TEST(PicData, RealPictureFileLoadsAndItsTruncationsAreRefused) {
     if (!fs::exists("picData.dat")) GTEST_SKIP() << "picData.dat is not in the working directory";
     dataObj data;
     ASSERT_NE(data.setDatafile("picData.dat"), nullptr);
-    for (int i = 0; i < dataObj::requiredPictures; ++i) EXPECT_NE(dataObj::getPic(data.getDatafile(), i), nullptr) << i;
+    for (int i = 0; i < pictureCount; ++i) EXPECT_NE(dataObj::getPic(data.getDatafile(), i), nullptr) << i;
 
     const fs::path dir = makeTempDir();
     const std::string whole = readFile("picData.dat");

@@ -18,9 +18,12 @@
 #include <functional>
 #include <vector>
 
+#include "shell/pictureIds.h"
+
 namespace {
 
-const int PIC_COUNT = 64;
+// Every named picture and a few spares after them.
+const int PIC_COUNT = pictureCount + 4;
 const float PI = 3.14159265f;
 
 // ---------------------------------------------------------------- colours
@@ -897,14 +900,14 @@ BITMAP* rizidi(const riziPose& q) {
 
 void makeRizidi(std::vector<BITMAP*>& pics) {
     riziPose stand = standPose();
-    pics[49] = rizidi(stand);
+    pics[picRizidiStand] = rizidi(stand);
 
     riziPose walk = stand;
     walk.sway = -1.6f;
     walk.step = true;
     walk.lhy = 9.6f;
     walk.rhy = 12.0f;
-    pics[50] = rizidi(walk);
+    pics[picRizidiWalk] = rizidi(walk);
 
     riziPose shoot = stand;
     shoot.gun = 2;
@@ -913,10 +916,10 @@ void makeRizidi(std::vector<BITMAP*>& pics) {
     shoot.rhx = 17.7f;
     shoot.rhy = 9.6f;
     shoot.flash = 1;
-    pics[40] = rizidi(shoot);
+    pics[picRizidiShoot0] = rizidi(shoot);
     shoot.flash = 2;
     shoot.gunDrop = 0.8f;
-    pics[41] = rizidi(shoot);
+    pics[picRizidiShoot1] = rizidi(shoot);
 
     riziPose summon = stand;
     summon.gun = 0;
@@ -928,7 +931,7 @@ void makeRizidi(std::vector<BITMAP*>& pics) {
     summon.orbs = true;
     for (int i = 0; i < 4; i++) {
         summon.orbTurn = i * 30.0f;
-        pics[42 + i] = rizidi(summon);
+        pics[picRizidiSummon0 + i] = rizidi(summon);
     }
 
     riziPose blast = stand;
@@ -940,7 +943,7 @@ void makeRizidi(std::vector<BITMAP*>& pics) {
     blast.glowHands = true;
     blast.aura = true;
     blast.spread = 1.5f;
-    pics[47] = rizidi(blast);
+    pics[picRizidiBlast] = rizidi(blast);
 
     riziPose dead = stand;
     dead.gun = 0;
@@ -951,9 +954,9 @@ void makeRizidi(std::vector<BITMAP*>& pics) {
     dead.spread = 1.8f;
     dead.sway = 1.0f;
     dead.lean = 32;
-    pics[46] = sprite(32, [&](pen& p) { drawRizidi(p, dead); }, 1.0f, 0, INK, 0);
-    greyOut(pics[46], 0.6f, 0.85f);
-    outline(pics[46], INK);
+    pics[picRizidiDead] = sprite(32, [&](pen& p) { drawRizidi(p, dead); }, 1.0f, 0, INK, 0);
+    greyOut(pics[picRizidiDead], 0.6f, 0.85f);
+    outline(pics[picRizidiDead], INK);
 
     riziPose stunned = stand;
     stunned.gun = 0;
@@ -964,30 +967,30 @@ void makeRizidi(std::vector<BITMAP*>& pics) {
     stunned.lean = 14;
     stunned.stars = true;
     stunned.starTurn = 20;
-    pics[51] = rizidi(stunned);
+    pics[picRizidiStunned] = rizidi(stunned);
 }
 
 void makeVuzu(std::vector<BITMAP*>& pics) {
     vuzuPose stand;
-    pics[14] = sprite(32, [&](pen& p) { drawVuzu(p, stand); });
+    pics[picVuzuStand] = sprite(32, [&](pen& p) { drawVuzu(p, stand); });
 
     vuzuPose dead;
     dead.curled = true;
     dead.cracked = true;
     dead.dizzy = true;
-    pics[15] = sprite(32, [&](pen& p) { drawVuzu(p, dead); }, 1.0f, 0, INK, 0);
-    greyOut(pics[15], 0.45f, 0.75f);
-    outline(pics[15], INK);
+    pics[picVuzuDead] = sprite(32, [&](pen& p) { drawVuzu(p, dead); }, 1.0f, 0, INK, 0);
+    greyOut(pics[picVuzuDead], 0.45f, 0.75f);
+    outline(pics[picVuzuDead], INK);
 
     // appearing: a swirl that grows, then the beetle forms inside it
-    pics[16] = sprite(32, [&](pen& p) { drawSwirl(p, 16, 16, 7, 0, {220, 60, 30}, {255, 220, 120}); });
-    pics[17] = sprite(32, [&](pen& p) {
+    pics[picVuzuAppear0] = sprite(32, [&](pen& p) { drawSwirl(p, 16, 16, 7, 0, {220, 60, 30}, {255, 220, 120}); });
+    pics[picVuzuAppear1] = sprite(32, [&](pen& p) {
         drawSwirl(p, 16, 16, 13.5f, 70, {200, 40, 25}, {255, 200, 90});
         p.turn(16, 16, 0, 0.55f);
         p.flat(true, {96, 22, 14});
         drawVuzu(p, stand);
     });
-    pics[18] = sprite(32, [&](pen& p) {
+    pics[picVuzuAppear2] = sprite(32, [&](pen& p) {
         for (int i = 0; i < 6; i++) {
             float a = 140 + i * 60.0f;
             p.star(p.ax(16, 13.5f, a), p.ay(16, 14.0f, a), 1.4f, 0.5f, 4, a, {255, 210, 100});
@@ -1002,7 +1005,7 @@ void makeVuzu(std::vector<BITMAP*>& pics) {
         vuzuPose dizzy;
         dizzy.dizzy = true;
         dizzy.legSwing = (i % 2 ? 1.2f : -1.2f);
-        pics[19 + i] = sprite(32, [&](pen& p) {
+        pics[picVuzuStunned0 + i] = sprite(32, [&](pen& p) {
             pen::matrix m = p.get();
             p.turn(16, 16, wobble[i]);
             drawVuzu(p, dizzy);
@@ -1017,30 +1020,30 @@ void makeDodIzaz(std::vector<BITMAP*>& pics, noiseGen& gen) {
     idle.wave = 0.5f;
     idle.phase = 0.8f;
     idle.sparks = true;
-    pics[6] = sprite(24, [&](pen& p) { drawDod(p, idle); });
+    pics[picDodIzazIdle] = sprite(24, [&](pen& p) { drawDod(p, idle); });
 
     for (int i = 0; i < 3; i++) {
         dodPose move;
         move.phase = i * 2.1f;
         move.wave = 1.25f;
         move.bob = (i == 1 ? -0.5f : (i == 2 ? 0.3f : 0.0f));
-        pics[7 + i] = sprite(24, [&](pen& p) { drawDod(p, move); });
+        pics[picDodIzazMove0 + i] = sprite(24, [&](pen& p) { drawDod(p, move); });
     }
 
     dodPose dying;
     dying.wave = 0.3f;
     // 3: a pale flash, 4: breaking apart, 5: the last shards fading out
-    pics[3] = sprite(24, [&](pen& p) { drawDod(p, dying); }, 1.0f, 0, INK, 0);
-    tint(pics[3], {240, 235, 255}, 0.5f);
-    outline(pics[3], {60, 20, 80});
-    pics[4] = sprite(24, [&](pen& p) { drawDod(p, dying); }, 1.0f, 0, INK, 0);
-    tint(pics[4], {200, 200, 215}, 0.35f);
-    shatter(pics[4], 3, 0.22f, 0.85f, gen);
-    outline(pics[4], {60, 20, 80});
-    pics[5] = sprite(24, [&](pen& p) { drawDod(p, dying); }, 1.0f, 0, INK, 0);
-    tint(pics[5], {185, 185, 200}, 0.6f);
-    shatter(pics[5], 3, 0.5f, 0.45f, gen);
-    outline(pics[5], {90, 70, 110});
+    pics[picDodIzazDying0] = sprite(24, [&](pen& p) { drawDod(p, dying); }, 1.0f, 0, INK, 0);
+    tint(pics[picDodIzazDying0], {240, 235, 255}, 0.5f);
+    outline(pics[picDodIzazDying0], {60, 20, 80});
+    pics[picDodIzazDying1] = sprite(24, [&](pen& p) { drawDod(p, dying); }, 1.0f, 0, INK, 0);
+    tint(pics[picDodIzazDying1], {200, 200, 215}, 0.35f);
+    shatter(pics[picDodIzazDying1], 3, 0.22f, 0.85f, gen);
+    outline(pics[picDodIzazDying1], {60, 20, 80});
+    pics[picDodIzazDying2] = sprite(24, [&](pen& p) { drawDod(p, dying); }, 1.0f, 0, INK, 0);
+    tint(pics[picDodIzazDying2], {185, 185, 200}, 0.6f);
+    shatter(pics[picDodIzazDying2], 3, 0.5f, 0.45f, gen);
+    outline(pics[picDodIzazDying2], {90, 70, 110});
 }
 
 // ---------------------------------------------------------------- floors
@@ -1495,43 +1498,42 @@ std::vector<BITMAP*> drawAll() {
     std::vector<BITMAP*> pics(PIC_COUNT, nullptr);
     noiseGen gen(0x564f524bu);
 
-    pics[0] = floorTiles(gen);
-    pics[1] = floorSand(gen);
-    pics[2] = floorPlates(gen);
+    pics[picFloorRound0] = floorTiles(gen);
+    pics[picFloorRound1] = floorSand(gen);
+    pics[picFloorRound2] = floorPlates(gen);
     makeDodIzaz(pics, gen);
-    pics[10] = sprite(32, drawHourglass);
-    pics[11] = sprite(32, drawWeakIcon);
-    pics[12] = sprite(32, drawStunMark, 1.0f, 0, {70, 44, 0});
-    pics[13] = sprite(32, drawHeart, 1.0f, 0, {70, 6, 16});
+    pics[picTimerIcon] = sprite(32, drawHourglass);
+    pics[picWeakIcon] = sprite(32, drawWeakIcon);
+    pics[picStunMark] = sprite(32, drawStunMark, 1.0f, 0, {70, 44, 0});
+    pics[picHPIcon] = sprite(32, drawHeart, 1.0f, 0, {70, 6, 16});
     makeVuzu(pics);
-    pics[23] = roundTitle({0, "My Friend, the Juice Box", {170, 40, 34}, {76, 14, 14}, {250, 200, 90}}, gen);
-    pics[24] = roundTitle({1, "Dod Izaz Shojo!", {36, 130, 66}, {10, 56, 26}, {150, 255, 120}}, gen);
-    pics[25] = roundTitle({2, "Attack of the SupaVuzu!", {100, 88, 22}, {40, 34, 8}, {255, 214, 64}}, gen);
-    pics[26] = closingPicture(gen);
-    pics[27] = sprite(32, drawInvincibleIcon);
-    pics[28] = sprite(20, drawJuiceBox, 1.0f, 0, {16, 40, 10});
-    pics[29] = sprite(32, drawJuiceBoostIcon);
-    pics[30] = sparePic();
-    pics[31] = sprite(16, [](pen& p) { drawOrb(p, 1.0f, false); }, 1.0f, 0, {10, 30, 80});
-    pics[32] = sprite(16, [](pen& p) { drawOrb(p, 0.8f, true); }, 1.0f, 0, {10, 30, 80});
-    pics[33] = sprite(16, drawOrbShards, 1.0f, 0, {20, 50, 90});
-    pics[34] = menuTitle(gen);
-    pics[35] = sparePic();
-    pics[36] = portrait(true, gen);
-    pics[37] = sprite(32, drawNoJuiceIcon);
-    pics[38] = sparePic();
-    pics[39] = sprite(64, drawAimMarker, 1.0f, 0, {40, 24, 6});
+    pics[picRoundTitle0] = roundTitle({0, "My Friend, the Juice Box", {170, 40, 34}, {76, 14, 14}, {250, 200, 90}}, gen);
+    pics[picRoundTitle1] = roundTitle({1, "Dod Izaz Shojo!", {36, 130, 66}, {10, 56, 26}, {150, 255, 120}}, gen);
+    pics[picRoundTitle2] = roundTitle({2, "Attack of the SupaVuzu!", {100, 88, 22}, {40, 34, 8}, {255, 214, 64}}, gen);
+    pics[picClosing] = closingPicture(gen);
+    pics[picInvincibleIcon] = sprite(32, drawInvincibleIcon);
+    pics[picJuiceBox] = sprite(20, drawJuiceBox, 1.0f, 0, {16, 40, 10});
+    pics[picJuiceBoostIcon] = sprite(32, drawJuiceBoostIcon);
+    pics[picCircle] = sprite(16, [](pen& p) { drawOrb(p, 1.0f, false); }, 1.0f, 0, {10, 30, 80});
+    pics[picCircleCracked] = sprite(16, [](pen& p) { drawOrb(p, 0.8f, true); }, 1.0f, 0, {10, 30, 80});
+    pics[picCircleShards] = sprite(16, drawOrbShards, 1.0f, 0, {20, 50, 90});
+    pics[picMenuTitle] = menuTitle(gen);
+    pics[picPortraitPlaceholder] = portrait(true, gen);
+    pics[picNoJuiceIcon] = sprite(32, drawNoJuiceIcon);
+    pics[picAimMarker] = sprite(64, drawAimMarker, 1.0f, 0, {40, 24, 6});
     makeRizidi(pics);
-    pics[48] = portrait(false, gen);
-    pics[52] = explosion(gen);
-    pics[53] = sprite(8, drawShot, 1.0f, 0, {110, 20, 0});
-    pics[54] = sprite(32, drawSlowIcon);
-    pics[55] = sprite(32, drawHasteIcon);
-    pics[56] = sprite(32, drawStunIcon);
-    pics[57] = cursorPic();
-    pics[58] = roundBanner("ROUND LOST", "TRY AGAIN", {150, 30, 30}, {60, 10, 14}, {255, 140, 110}, false, gen);
-    pics[59] = roundBanner("ROUND WON!", nullptr, {40, 140, 60}, {14, 64, 30}, {255, 220, 90}, true, gen);
-    for (int i = 60; i < PIC_COUNT; i++) pics[i] = sparePic();
+    pics[picRizidiPortrait] = portrait(false, gen);
+    pics[picExplosion] = explosion(gen);
+    pics[picShot] = sprite(8, drawShot, 1.0f, 0, {110, 20, 0});
+    pics[picSlowIcon] = sprite(32, drawSlowIcon);
+    pics[picHasteIcon] = sprite(32, drawHasteIcon);
+    pics[picStunIcon] = sprite(32, drawStunIcon);
+    pics[picCursor] = cursorPic();
+    pics[picRoundLost] = roundBanner("ROUND LOST", "TRY AGAIN", {150, 30, 30}, {60, 10, 14}, {255, 140, 110}, false, gen);
+    pics[picRoundWon] = roundBanner("ROUND WON!", nullptr, {40, 140, 60}, {14, 64, 30}, {255, 220, 90}, true, gen);
+    // Objects the game does not name keep their places with a small spare.
+    for (BITMAP*& pic : pics)
+        if (!pic) pic = sparePic();
     return pics;
 }
 

@@ -12,6 +12,10 @@ fi
 tool=$(readlink -f "$1") && [ -x "$tool" ] || { echo "packPics: $1 is not a program" >&2; exit 1; }
 outDir=$(cd "$(dirname "$2")" 2>/dev/null && pwd) || { echo "packPics: no folder for $2" >&2; exit 1; }
 out="$outDir/$(basename "$2")"
+# How many pictures the game needs: the count in the one list of picture names.
+ids="$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../src/shell/pictureIds.h"
+needed=$(sed -n 's/^ *pictureCount = \([0-9]*\),.*/\1/p' "$ids")
+[ -n "$needed" ] || { echo "packPics: no pictureCount in $ids" >&2; exit 1; }
 
 work=$(mktemp -d)
 partial="$outDir/.picData.$$.tmp"
@@ -23,7 +27,7 @@ mkdir "$work/pics"
 cd "$work/pics"
 export LC_ALL=C
 pics=(P*.bmp)
-if [ ${#pics[@]} -lt 60 ]; then
+if [ ${#pics[@]} -lt "$needed" ]; then
     echo "packPics: only ${#pics[@]} pictures drawn" >&2
     exit 1
 fi

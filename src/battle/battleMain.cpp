@@ -40,11 +40,6 @@ const int settleFrames = 30;
 
 const int closingScreen = -1;  // battleRound of the campaign's closing screen
 
-// Pictures of the datafile.
-const int picWin = 59, picLose = 58, picHP = 13, picTimer = 10, picInvic = 27, picStun = 56;
-const int picHaste = 55, picSlow = 54, picNoJuice = 37, picJuiceBoost = 29, picWeak = 11;
-const int picOverlay = 12, picCursor = 57;
-
 static_assert(numKeyActions == 8, "battleMain keeps one held flag per key action");
 
 int grey() { return makecol(128, 128, 128); }
@@ -100,12 +95,12 @@ void battleMain::takePictures(DATAFILE* data) {
         BITMAP* battleMain::*field;
         int index;
     } pictures[] = {
-        {&battleMain::winPic, picWin},         {&battleMain::losePic, picLose},
-        {&battleMain::hpPic, picHP},           {&battleMain::timerPic, picTimer},
-        {&battleMain::invicPic, picInvic},     {&battleMain::stunPic, picStun},
-        {&battleMain::hastePic, picHaste},     {&battleMain::slowPic, picSlow},
-        {&battleMain::noJuicePic, picNoJuice}, {&battleMain::juiceBoostPic, picJuiceBoost},
-        {&battleMain::weakPic, picWeak},       {&battleMain::overlayPic, picOverlay},
+        {&battleMain::winPic, picRoundWon},          {&battleMain::losePic, picRoundLost},
+        {&battleMain::hpPic, picHPIcon},             {&battleMain::timerPic, picTimerIcon},
+        {&battleMain::invicPic, picInvincibleIcon},  {&battleMain::stunPic, picStunIcon},
+        {&battleMain::hastePic, picHasteIcon},       {&battleMain::slowPic, picSlowIcon},
+        {&battleMain::noJuicePic, picNoJuiceIcon},   {&battleMain::juiceBoostPic, picJuiceBoostIcon},
+        {&battleMain::weakPic, picWeakIcon},         {&battleMain::overlayPic, picStunMark},
     };
     for (const auto& p : pictures) this->*p.field = dataObj::getPic(data, p.index);
 }

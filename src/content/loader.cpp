@@ -14,6 +14,7 @@
 #include "kinds/rizidiUnit.h"
 #include "kinds/vuzu.h"
 #include "shell/dataObj.h"
+#include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 #include "units/hitbox.h"
@@ -77,47 +78,50 @@ struct pictureRow {
 };
 
 const std::vector<pictureRow> pictureTable = {
-    {typeVuzu, actIdle, {14}},
-    {typeVuzu, actMove, {14}},
-    {typeVuzu, actDying, {15}},
-    {typeVuzu, actStunned, {19, 20, 21, 22}},
-    {typeVuzu, actAppear, {16, 17, 18, 14}},
+    {typeVuzu, actIdle, {picVuzuStand}},
+    {typeVuzu, actMove, {picVuzuStand}},
+    {typeVuzu, actDying, {picVuzuDead}},
+    {typeVuzu, actStunned, {picVuzuStunned0, picVuzuStunned1, picVuzuStunned2, picVuzuStunned3}},
+    {typeVuzu, actAppear, {picVuzuAppear0, picVuzuAppear1, picVuzuAppear2, picVuzuStand}},
 
-    {typeRizidiShot, actIdle, {53}},
-    {typeRizidiShot, actMove, {53}},
-    {typeRizidiShot, actDying, {53}},
+    {typeRizidiShot, actIdle, {picShot}},
+    {typeRizidiShot, actMove, {picShot}},
+    {typeRizidiShot, actDying, {picShot}},
 
-    {typeRizidiCircle, actIdle, {31}},
-    {typeRizidiCircle, actMove, {31}},
-    {typeRizidiCircle, actDying, {31, 31, 31, 32, 32, 32, 33, 33, 33}},
+    {typeRizidiCircle, actIdle, {picCircle}},
+    {typeRizidiCircle, actMove, {picCircle}},
+    {typeRizidiCircle, actDying,
+     {picCircle, picCircle, picCircle, picCircleCracked, picCircleCracked, picCircleCracked, picCircleShards,
+      picCircleShards, picCircleShards}},
 
-    {typePolosion, actIdle, {52}},
-    {typePolosion, actMove, {52}},
-    {typePolosion, actDying, {52}},
+    {typePolosion, actIdle, {picExplosion}},
+    {typePolosion, actMove, {picExplosion}},
+    {typePolosion, actDying, {picExplosion}},
 
-    {typeRizidi, actIdle, {49}},
-    {typeRizidi, actMove, {50}},
-    {typeRizidi, actAttack1, {40, 41}},
-    {typeRizidi, actAttack2, {42, 43, 44, 45, 42}},
-    {typeRizidi, actAttack3, {47}},
-    {typeRizidi, actDying, {46}},
-    {typeRizidi, actStunned, {51}},
+    {typeRizidi, actIdle, {picRizidiStand}},
+    {typeRizidi, actMove, {picRizidiWalk}},
+    {typeRizidi, actAttack1, {picRizidiShoot0, picRizidiShoot1}},
+    {typeRizidi, actAttack2,
+     {picRizidiSummon0, picRizidiSummon1, picRizidiSummon2, picRizidiSummon3, picRizidiSummon0}},
+    {typeRizidi, actAttack3, {picRizidiBlast}},
+    {typeRizidi, actDying, {picRizidiDead}},
+    {typeRizidi, actStunned, {picRizidiStunned}},
 
-    {typeBadMojo, actIdle, {6}},
-    {typeBadMojo, actMove, {7, 8, 9}},
-    {typeBadMojo, actDying, {3, 4, 5}},
-    {typeBadMojo, actStunned, {6}},
-    {typeBadMojo, actAppear, {6}},
+    {typeBadMojo, actIdle, {picDodIzazIdle}},
+    {typeBadMojo, actMove, {picDodIzazMove0, picDodIzazMove1, picDodIzazMove2}},
+    {typeBadMojo, actDying, {picDodIzazDying0, picDodIzazDying1, picDodIzazDying2}},
+    {typeBadMojo, actStunned, {picDodIzazIdle}},
+    {typeBadMojo, actAppear, {picDodIzazIdle}},
 
-    {typeJuiceBox, actIdle, {28}},
-    {typeJuiceBox, actMove, {28, 28}},
-    {typeJuiceBox, actDying, {28}},
-    {typeJuiceBox, actStunned, {28}},
-    {typeJuiceBox, actAppear, {28}},
+    {typeJuiceBox, actIdle, {picJuiceBox}},
+    {typeJuiceBox, actMove, {picJuiceBox, picJuiceBox}},
+    {typeJuiceBox, actDying, {picJuiceBox}},
+    {typeJuiceBox, actStunned, {picJuiceBox}},
+    {typeJuiceBox, actAppear, {picJuiceBox}},
 
-    {typePlayerAim, actIdle, {39}},
-    {typePlayerAim, actMove, {39}},
-    {typePlayerAim, actDying, {39}},
+    {typePlayerAim, actIdle, {picAimMarker}},
+    {typePlayerAim, actMove, {picAimMarker}},
+    {typePlayerAim, actDying, {picAimMarker}},
 };
 
 // ---------------------------------------------------------------------------
@@ -205,22 +209,22 @@ struct roundRow {
 const unitGroup rizidiAtCentre = {typeRizidi, 1, true, 0, 0, 1, 0, 0, 0};
 
 const std::vector<roundRow> roundTable = {
-    {0, 300, 300, 0, 23, "0: My Friend, the Juice Box", 0.0f, 1,
+    {0, 300, 300, picFloorRound0, picRoundTitle0, "0: My Friend, the Juice Box", 0.0f, 1,
      {rizidiAtCentre,
       {typeVuzu, 10, false, 0, 20, 1, 15, 60, 0},
       {typeJuiceBox, 2, false, 100, 100, 1, 0, 0, 0}}},
-    {1, 600, 300, 1, 24, "1: Dod Izaz Shojo!", 123.0f, 2,
+    {1, 600, 300, picFloorRound1, picRoundTitle1, "1: Dod Izaz Shojo!", 123.0f, 2,
      {rizidiAtCentre,
       {typeVuzu, 20, false, 0, 15, 1, 15, 60, 0},
       {typeBadMojo, 6, false, 60, 60, 1, 0, 0, 0}}},
-    {2, 500, 400, 2, 25, "2: Attack of the SupaVuzu!", 65.0f, -1,
+    {2, 500, 400, picFloorRound2, picRoundTitle2, "2: Attack of the SupaVuzu!", 65.0f, -1,
      {rizidiAtCentre,
       {typeBadMojo, 4, false, 0, 150, 1, 0, 0, 0},
       {typeBadMojo, 5, false, 600, 0, 1, 0, 0, 0},
       {typeVuzu, 50, false, 60, 60, 5, 15, 60, 0},
       {typeVuzu, 1, false, 700, 0, 1, 5, 15, 1},
       {typeJuiceBox, 3, false, 100, 200, 1, 0, 0, 0}}},
-    {3, 500, 400, 2, 25, nullptr, 65.0f, -1,
+    {3, 500, 400, picFloorRound2, picRoundTitle2, nullptr, 65.0f, -1,
      {rizidiAtCentre,
       {typeVuzu, 1, false, 20, 0, 1, 5, 15, 1}}},
 };
@@ -231,7 +235,6 @@ const roundRow* findRound(int round) {
     return nullptr;
 }
 
-const int closingPicture = 26;
 const char closingText[] = "YOU WIN!!!";
 // Arena of the closing screen when its picture is missing from the datafile.
 const int closingFallbackW = 400;
@@ -303,7 +306,7 @@ void loader::loadRound(int round, int& nextRound, unitList* units, BITMAP*& roun
 
     if (!row) {
         // The closing screen: its picture is title, floor and arena size at once.
-        BITMAP* pic = dataObj::getPic(datafile, closingPicture);
+        BITMAP* pic = dataObj::getPic(datafile, picClosing);
         roundPic = pic;
         writeDescription(roundDesc, closingText);
         if (pic)

@@ -64,7 +64,7 @@ void setPictureRow(DIALOG& row, BITMAP* pic) {
 }
 
 void showCharacter() {
-    setPictureRow(startConfigDialog[startPictureRow], dataObj::getPic(menuData, characterPicture));
+    setPictureRow(startConfigDialog[startPictureRow], dataObj::getPic(menuData, picRizidiPortrait));
     std::snprintf(charDesc, sizeof charDesc, "%s", rizidiDescription);
 }
 
@@ -248,7 +248,7 @@ config::~config() {
 
 void config::setGfx(DATAFILE* d) {
     menuData = d;
-    title = dataObj::getPic(d, mainMenuPicture);
+    title = dataObj::getPic(d, picMenuTitle);
     setPictureRow(mainMenuDialog[titlePicPos], title);
 }
 

@@ -81,8 +81,6 @@ const int startListRow = 7;
 const int startRizidiRow = 10;
 
 const int arrowCanvasSize = 150;
-const int mainMenuPicture = 34;
-const int characterPicture = 48;
 
 // ---- Main menu --------------------------------------------------------------
 

@@ -87,7 +87,7 @@ bool acceptableKeyCode(int code) { return code == -1 || (code >= 1 && code < KEY
 // The pictures the game uses are objects 0 to 59, all bitmaps. The walk stops
 // at the first object that is not a bitmap, so it never passes the DAT_END mark.
 bool holdsGamePictures(DATAFILE* data) {
-    for (int i = 0; i < dataObj::requiredPictures; ++i)
+    for (int i = 0; i < pictureCount; ++i)
         if (data[i].type != DAT_BITMAP) return false;
     return true;
 }
@@ -197,7 +197,7 @@ void dataObj::saveConfig(const char* fileName) {
 }
 
 DATAFILE* dataObj::setDatafile(const char* name) {
-    if (!name || !datafileCheck::holdsPictures(name, requiredPictures)) return nullptr;
+    if (!name || !datafileCheck::holdsPictures(name, pictureCount)) return nullptr;
     DATAFILE* loaded = load_datafile(name);
     if (!loaded) return nullptr;
     if (!holdsGamePictures(loaded)) {

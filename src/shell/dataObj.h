@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "shell/pictureIds.h"
+
 class videoSettings;
 class inputObj;
 class arena;
@@ -12,8 +14,6 @@ class arena;
 // settings file vorkConfig.txt.
 class dataObj {
 public:
-    static const int requiredPictures = 60;
-
     dataObj();
     ~dataObj();
     dataObj(const dataObj&) = delete;

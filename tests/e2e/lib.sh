@@ -214,21 +214,31 @@ same_colour() {
 
 MENU_GREY="192,192,192"
 
-# "w h" of picture $1 in the datafile, as the library's dat tool lists it.
+# The datafile index of picture $1, a name from the game's one list of
+# pictures (src/shell/pictureIds.h, one "name = index," per line).
+PICTURE_IDS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/src/shell/pictureIds.h"
+picture_index() {
+    local index
+    index=$(sed -n "s/^ *$1 = \([0-9]*\),.*/\1/p" "$PICTURE_IDS")
+    [ -n "$index" ] || fail "no picture named $1 in $PICTURE_IDS"
+    echo "$index"
+}
+
+# "w h" of picture $1 (its index) in the datafile, as the library's dat tool lists it.
 picture_size() {
     dat -l "$PIC_DATA" 2>/dev/null | grep '^- ' | sed -n "$(($1 + 1))p" |
         sed -n 's/.*bitmap (\([0-9]*\)x\([0-9]*\).*/\1 \2/p'
 }
 
 # The main menu's offset on the screen, MAIN_XC and MAIN_YC. The dialog's
-# extent is the title picture (34) at (0, 0) together with the buttons at
+# extent is the title picture at (0, 0) together with the buttons at
 # x 100..300, y 340..450.
 MAIN_XC=""
 MAIN_YC=""
 main_menu_offset() {
     [ -z "$MAIN_XC" ] || return 0
     local pw ph right bottom
-    read -r pw ph <<<"$(picture_size 34)"
+    read -r pw ph <<<"$(picture_size "$(picture_index picMenuTitle)")"
     [ -n "${pw:-}" ] && [ -n "${ph:-}" ] || fail "cannot read the title picture's size from $PIC_DATA"
     right=$((pw > 300 ? pw : 300))
     bottom=$((ph > 450 ? ph : 450))
@@ -491,6 +501,7 @@ colour_count() {
 # bitmap file $2.
 datafile_picture() {
     local name
+    [[ "$1" =~ ^[0-9]+$ ]] || fail "no picture index: '$1'"
     name=$(dat -l "$PIC_DATA" 2>/dev/null | grep '^- ' | sed -n "$(($1 + 1))p" | awk -F' - ' '{ gsub(/ /, "", $2); print $2 }')
     [ -n "$name" ] || fail "no picture $1 in $PIC_DATA"
     (cd "$E2E_WORK" && dat -e -o "$2" "$PIC_DATA" "$name" >/dev/null 2>&1) || fail "cannot export picture $1"
@@ -550,7 +561,6 @@ battle_layout() {
 # Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena, screen hue 0 at
 # full saturation and 0.1875 brightness.
 ROUND0_BKG="48,0,0"
-ROUND0_TITLE_PIC=23
 
 # Rizidi's cape, in every picture of Rizidi and in no other picture of a battle.
 RIZIDI_CAPE="28,42,124"

@@ -15,7 +15,7 @@ GREY="128,128,128"
 BAR_MIDDLE="86,71,154"  # Rizidi with 601 to 1500 HP
 
 TITLE="$E2E_WORK/title.bmp"
-datafile_picture "$ROUND0_TITLE_PIC" "$TITLE"
+datafile_picture "$(picture_index picRoundTitle0)" "$TITLE"
 read -r TW TH <<<"$(identify -format '%w %h' "$TITLE")"
 TX=$(((640 - TW) / 2))
 TY=$(((480 - TH) / 2))
