@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds VORK, then runs every test: the unit tests and the window
-# tests (each starts its own Xvfb), then the unit tests again under
-# AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer.
+# Sets up and builds VORK, then runs every test: the unit tests under
+# AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer, then
+# the unit tests, the window tests (each starts its own Xvfb) and the package
+# test, which builds the Debian package and checks it.
 # Benchmarks are built but never run here.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

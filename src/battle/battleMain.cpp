@@ -109,7 +109,7 @@ int battleMain::init() {
     // Loading the datafile again unloads the copy the last battle used, so
     // nothing may point into it any more.
     releaseBattle();
-    datafile = dataObject ? dataObject->setDatafile("picData.dat") : nullptr;
+    datafile = dataObject ? dataObject->setDatafile(dataObject->getPaths().pictureFile().c_str()) : nullptr;
     srand(time(0));
     if (!datafile) {
         allegro_message("Graphics datafile not found. Now exiting.\n");

@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const configFileName = "vorkConfig.txt";
-
 // The settings in the order the file is written.
 enum settingKey {
     cfgColorDepth,
@@ -110,7 +108,10 @@ dataObj::~dataObj() {
     delete input;
 }
 
-void dataObj::readConfig() { readConfig(configFileName); }
+void dataObj::readConfig() {
+    const std::string file = paths.settingsFile();
+    if (!file.empty()) readConfig(file.c_str());
+}
 
 void dataObj::readConfig(const char* fileName) {
     int width = video->getResolutionX();
@@ -171,17 +172,37 @@ void dataObj::readConfig(const char* fileName) {
     if (resolutionGiven) video->setResolution(width, height);
 }
 
-void dataObj::saveConfig() { saveConfig(configFileName); }
+void dataObj::saveConfig() {
+    const std::string file = paths.settingsFile();
+    if (file.empty() || !paths.makeSettingsFolder()) return;  // nowhere to keep it: memory only
+    saveConfig(file.c_str());
+}
+
+dataObj::videoMode dataObj::currentVideoMode() const {
+    return {video->getColorDepth(), video->getResolutionX(), video->getResolutionY(), video->getGfxDriver()};
+}
+
+void dataObj::overrideVideoMode(int gfxDriver, int width, int height) {
+    if (!videoOverridden) savedVideoMode = currentVideoMode();
+    videoOverridden = true;
+    if (gfxDriver >= 0) video->setGfxDriver(gfxDriver);
+    if (width > 0 && height > 0) video->setResolution(width, height);
+    overriddenVideoMode = currentVideoMode();
+}
 
 // Writes a complete new file beside the old one and renames it over, so the
 // old settings survive anything that stops the write half-way.
 void dataObj::saveConfig(const char* fileName) {
     const std::vector<int>& keys = *input->getKeyMap();
+    // A mode from the command line is not the player's setting; one picked
+    // in the menus since is.
+    const videoMode current = currentVideoMode();
+    const videoMode mode = videoOverridden && current == overriddenVideoMode ? savedVideoMode : current;
     int values[numSettings] = {};
-    values[cfgColorDepth] = video->getColorDepth();
-    values[cfgResX] = video->getResolutionX();
-    values[cfgResY] = video->getResolutionY();
-    values[cfgGfxDriver] = video->getGfxDriver();
+    values[cfgColorDepth] = mode.colorDepth;
+    values[cfgResX] = mode.width;
+    values[cfgResY] = mode.height;
+    values[cfgGfxDriver] = mode.gfxDriver;
     values[cfgControlThreshold] = input->getControlThreshold();
     for (int slot = 0; slot < numKeyActions; ++slot)
         values[cfgKeyUp + slot] = slot < static_cast<int>(keys.size()) ? keys[slot] : -1;

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "shell/gamePaths.h"
 #include "shell/pictureIds.h"
 
 class videoSettings;
@@ -11,7 +12,7 @@ class arena;
 
 // The one shared context of the game: owns the video settings, the input
 // state, the arena and the picture datafile, and reads and writes the
-// settings file vorkConfig.txt.
+// settings file vorkConfig.txt where the game's paths put it.
 class dataObj {
 public:
     dataObj();
@@ -19,12 +20,23 @@ public:
     dataObj(const dataObj&) = delete;
     dataObj& operator=(const dataObj&) = delete;
 
-    // Settings from vorkConfig.txt in the working directory (or the named file).
+    // Where the settings file and the data live (portable in the working
+    // directory unless set).
+    const gamePaths& getPaths() const { return paths; }
+    void setPaths(const gamePaths& p) { paths = p; }
+
+    // Settings from the settings file (or the named file).
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes all 15 settings; a file that cannot be written changes nothing.
+    // Writes all 15 settings, making the settings folder first when it is
+    // missing; a file that cannot be written changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
+
+    // A screen mode for this run only, over the settings read: a driver of -1
+    // and a size of 0 keep the settings' own. Saving writes the settings'
+    // mode unless the player has picked another one meanwhile.
+    void overrideVideoMode(int gfxDriver, int width, int height);
 
     videoSettings* getVideoSettings() { return video; }
     int setVideoSettings(videoSettings* v) { video = v; return 0; }
@@ -49,6 +61,18 @@ public:
     static BITMAP* getPic(DATAFILE* data, int index);
 
 private:
+    struct videoMode {
+        int colorDepth, width, height, gfxDriver;
+        bool operator==(const videoMode& o) const {
+            return colorDepth == o.colorDepth && width == o.width && height == o.height && gfxDriver == o.gfxDriver;
+        }
+    };
+    videoMode currentVideoMode() const;
+
+    gamePaths paths;
+    bool videoOverridden = false;
+    videoMode savedVideoMode{};     // the settings' own mode, for saving
+    videoMode overriddenVideoMode{};  // the mode the run started in
     DATAFILE* datafile;
     videoSettings* video;
     arena* field;

@@ -2,9 +2,13 @@
 // according to menuMsg until the player quits.
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "battle/battleMain.h"
 #include "menus/config.h"
+#include "shell/commandLine.h"
 #include "shell/dataObj.h"
+#include "shell/gamePaths.h"
 #include "shell/videoSettings.h"
 
 int menuMsg = MENU_MSG_ENTER_MENU;
@@ -50,13 +54,42 @@ bool newGame() {
     return true;
 }
 
+// The command line's screen choices, for this run only.
+void applyLaunchOptions(const launchOptions& options) {
+    int driver = -1;
+    if (options.window == launchOptions::windowMode::windowed) driver = GFX_AUTODETECT_WINDOWED;
+    if (options.window == launchOptions::windowMode::fullscreen) driver = GFX_AUTODETECT_FULLSCREEN;
+    if (driver >= 0 || options.width > 0) dO->overrideVideoMode(driver, options.width, options.height);
+}
+
+// Help, version and a refused command line end the program before Allegro
+// starts; -1 means play.
+int answerWithoutPlaying(const launchOptions& options, const char* program) {
+    switch (options.what) {
+        case launchOptions::action::showHelp:
+            std::fputs(commandLine::usage(program).c_str(), stdout);
+            return 0;
+        case launchOptions::action::showVersion:
+            std::fputs(commandLine::version().c_str(), stdout);
+            return 0;
+        case launchOptions::action::refuse:
+            std::fprintf(stderr, "%s: %s\n%s", program, options.error.c_str(), commandLine::usage(program).c_str());
+            return 2;
+        case launchOptions::action::play:
+            break;
+    }
+    return -1;
+}
+
 }  // namespace
 
-int mainInitialize() {
+int mainInitialize(const launchOptions& options) {
     bM = new battleMain();
     dO = new dataObj();
     cf = new config();
+    dO->setPaths(gamePaths(gamePaths::systemSources(options.configFile, options.dataDir)));
     dO->readConfig();
+    applyLaunchOptions(options);
     set_window_title("VORK");
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     bM->setDataObj(dO);
@@ -66,14 +99,18 @@ int mainInitialize() {
     return 0;
 }
 
-int main() {
+int main(int argc, char** argv) {
+    const launchOptions options = commandLine::parse(argc, argv);
+    const int answered = answerWithoutPlaying(options, "vork");
+    if (answered >= 0) return answered;
+
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 1;
     install_keyboard();
     install_timer();
     install_mouse();
 
     // A failed start has already shown its message.
-    if (mainInitialize() != 0) return 0;
+    if (mainInitialize(options) != 0) return 0;
 
     while (!quitProgram) {
         switch (menuMsg) {

@@ -97,6 +97,8 @@ e2e_init() {
     trap 'exit 1' INT TERM
     rm -f "$SHOT_DIR/failed-$(basename "$0" .sh).png"
     cp "$PIC_DATA" "$E2E_WORK/picData.dat"
+    # A game that looks for its per-user settings finds the test's, never the real ones.
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
     main_menu_offset
     start_xvfb
     note "display $E2E_DISPLAY, working in $E2E_WORK"
