@@ -15,8 +15,6 @@ using battleKit::battleFixture;
 
 namespace {
 
-const int stateBattle = 2, stateShowMenu = 4, stateEnterMenu = 5;
-
 class battlePhases : public battleFixture {
 protected:
     // Round `round` replayed straight into the fight (no intro), holding only standing units.
@@ -136,10 +134,10 @@ TEST_F(battlePhases, EndOfRoundCountdownsLeadToTheNextOrTheSameRound) {
         fightIn(c.round, true, true);
         passes(31);
         removeSide(c.removedSide);
-        ASSERT_EQ(passes(c.countdownPasses - 1), stateBattle);
+        ASSERT_EQ(passes(c.countdownPasses - 1), MENU_MSG_BATTLE);
         EXPECT_EQ(battle.getRoundPhase(), c.removedSide == sideEnemy ? PHASE_WON : PHASE_LOST);
         EXPECT_EQ(battle.getPhaseCountdown(), 0);
-        EXPECT_EQ(pass(), stateBattle);
+        EXPECT_EQ(pass(), MENU_MSG_BATTLE);
         EXPECT_EQ(battle.getRoundPhase(), c.phaseAfter);
         EXPECT_EQ(battle.getBattleRound(), c.roundAfter);
         EXPECT_EQ(battle.getNextRound(), c.nextAfter);
@@ -163,10 +161,10 @@ TEST_F(battlePhases, ClosingScreenRunsOutIntoTheMenu) {
     passes(29);
     EXPECT_EQ(frameCount, 31);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
-    EXPECT_EQ(pass(), stateBattle);
+    EXPECT_EQ(pass(), MENU_MSG_BATTLE);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_LOST);
-    EXPECT_EQ(passes(29), stateBattle);
-    EXPECT_EQ(pass(), stateShowMenu);
+    EXPECT_EQ(passes(29), MENU_MSG_BATTLE);
+    EXPECT_EQ(pass(), MENU_MSG_SHOW_MENU);
     EXPECT_EQ(battle.getBattleRound(), -1);
 }
 
@@ -235,7 +233,7 @@ TEST_F(battlePhases, AtMostOneLogicFramePerPassAndNoneWithoutTick) {
         SCOPED_TRACE(c.ticks);
         int before = frameCount;
         frameTick = c.ticks;
-        EXPECT_EQ(battle.go(), stateBattle);
+        EXPECT_EQ(battle.go(), MENU_MSG_BATTLE);
         EXPECT_EQ(frameCount - before, c.frames);
         EXPECT_EQ(frameTick, 0);
     }
@@ -274,11 +272,11 @@ TEST_F(battlePhases, EachKeyReleaseActsOnce) {
 TEST_F(battlePhases, ExitLeavesOncePerRelease) {
     fightIn(0, true, true);
     holdKey(actionQuit);
-    EXPECT_EQ(pass(), stateBattle);
+    EXPECT_EQ(pass(), MENU_MSG_BATTLE);
     letGoKey(actionQuit);
-    EXPECT_EQ(pass(false), stateEnterMenu);
-    EXPECT_EQ(pass(false), stateBattle);
-    EXPECT_EQ(pass(true), stateBattle);
+    EXPECT_EQ(pass(false), MENU_MSG_ENTER_MENU);
+    EXPECT_EQ(pass(false), MENU_MSG_BATTLE);
+    EXPECT_EQ(pass(true), MENU_MSG_BATTLE);
 }
 
 TEST_F(battlePhases, RestartKeyActsOncePerRelease) {
@@ -335,7 +333,7 @@ TEST_F(battlePhases, MissingDatafileAtNewGameDropsTheOldBattle) {
     EXPECT_EQ(data.getArena()->getArenaPic(), nullptr);
     EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), nullptr);
     // Nothing to play: a pass leads back to the menu instead of crashing.
-    EXPECT_EQ(pass(), stateEnterMenu);
+    EXPECT_EQ(pass(), MENU_MSG_ENTER_MENU);
 }
 
 }  // namespace

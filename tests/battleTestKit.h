@@ -15,6 +15,7 @@
 #include "input/inputObj.h"
 #include "kinds/playerUnit.h"
 #include "shell/dataObj.h"
+#include "shell/topLevelStates.h"
 #include "units/unit.h"
 #include "units/unitList.h"
 
@@ -77,7 +78,7 @@ protected:
         return battle.go();
     }
     int passes(int n, bool tick = true) {
-        int result = 2;
+        int result = MENU_MSG_BATTLE;
         for (int i = 0; i < n; ++i) result = pass(tick);
         return result;
     }

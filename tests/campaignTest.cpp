@@ -20,7 +20,6 @@ using battleKit::battleFixture;
 
 namespace {
 
-const int stateBattle = 2, stateShowMenu = 4;
 const unsigned campaignSeed = 20240611;
 // Three minutes of play; every round is won well within it.
 const int passLimitPerRound = 30 * 60 * 3;
@@ -67,7 +66,7 @@ protected:
             player.beforePass();
             int result = tickPass();
             player.afterPass();
-            if (result != stateBattle) return battleLeft;
+            if (result != MENU_MSG_BATTLE) return battleLeft;
             if (battle.getBattleRound() != round) return roundWon;
             if (battle.getRoundPhase() == PHASE_LOST) return roundLost;
         }
@@ -90,8 +89,8 @@ protected:
 
     // Runs the closing screen out; the pass that returns 4 ends it.
     int runClosingScreen(int& passes) {
-        int result = stateBattle;
-        for (passes = 0; passes < closingPassLimit && result == stateBattle; ++passes) result = tickPass();
+        int result = MENU_MSG_BATTLE;
+        for (passes = 0; passes < closingPassLimit && result == MENU_MSG_BATTLE; ++passes) result = tickPass();
         return result;
     }
 
@@ -125,7 +124,7 @@ TEST_F(campaignRun, ScriptedPlayerWinsEveryRoundAndReachesTheClosingScreen) {
     // The closing screen holds no units and runs out into the menu.
     int passes = 0;
     int result = runClosingScreen(passes);
-    EXPECT_EQ(result, stateShowMenu) << "the closing screen still runs after " << passes << " passes";
+    EXPECT_EQ(result, MENU_MSG_SHOW_MENU) << "the closing screen still runs after " << passes << " passes";
     EXPECT_EQ(battle.getBattleRound(), -1);
     EXPECT_TRUE(battle.getUnitList()->getUnits()->empty());
     EXPECT_EQ(battle.getUnitList()->getQueueSize(), 0);
@@ -187,7 +186,7 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
     campaignPlayer watcher(battle, data);
     int passes = 0;
     while (battle.getRoundPhase() != PHASE_LOST && passes < passLimitPerRound) {
-        ASSERT_EQ(tickPass(), stateBattle);
+        ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
         ++passes;
     }
     ASSERT_EQ(battle.getRoundPhase(), PHASE_LOST) << "an idle Rizidi lasted " << passes
@@ -198,7 +197,7 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
     // The lost countdown runs out into the same round, without its title.
     int countdown = 0;
     while (battle.getRoundPhase() == PHASE_LOST && countdown < 100) {
-        ASSERT_EQ(tickPass(), stateBattle);
+        ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
         ++countdown;
     }
     EXPECT_EQ(countdown, 30) << "the 31st pass, counting the one that lost, ends it";
@@ -235,7 +234,7 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
     winCampaign(player);
     if (HasFatalFailure()) return;
     int passes = 0;
-    ASSERT_EQ(runClosingScreen(passes), stateShowMenu);
+    ASSERT_EQ(runClosingScreen(passes), MENU_MSG_SHOW_MENU);
 
     newGame();
     if (HasFatalFailure()) return;
@@ -249,10 +248,10 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
 
     // The intro lasts 16 passes; its last one runs the first logic frame.
     for (int i = 1; i <= 15; ++i) {
-        ASSERT_EQ(tickPass(), stateBattle);
+        ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
         ASSERT_EQ(battle.getRoundPhase(), PHASE_INTRO) << "intro pass " << i;
     }
-    ASSERT_EQ(tickPass(), stateBattle);
+    ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
     EXPECT_EQ(frameCount, 1);
     unit* rizidi = firstOfType(typeRizidi);

@@ -10,6 +10,7 @@
 #include "input/inputObj.h"
 #include "kinds/playerUnit.h"
 #include "shell/dataObj.h"
+#include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 #include "units/unit.h"
@@ -20,14 +21,9 @@ std::atomic<int> frameInRound(0);
 std::atomic<bool> shouldPauseTimer(false);
 int frameCount = 0;
 bool gamePaused = false;
-char roundDesc[96] = "";
+char roundDesc[roundDescSize] = "";
 
 namespace {
-
-// What the top level does after a pass.
-const int stateBattle = 2;     // another battle pass
-const int stateShowMenu = 4;   // the campaign's closing screen has run out
-const int stateEnterMenu = 5;  // the player left the battle
 
 const int logicRate = 30;  // logic frames (timer ticks) per second
 
@@ -190,7 +186,7 @@ int battleMain::go() {
     if (!dataObject || !unitListObj) {
         // No battle was set up (init failed): nothing to play.
         frameTick = 0;
-        return stateEnterMenu;
+        return MENU_MSG_ENTER_MENU;
     }
     int resX = 0, resY = 0;
     dataObject->getVideoSettings()->getResolution(resX, resY);
@@ -222,7 +218,7 @@ int battleMain::go() {
     if (roundPhase == PHASE_WON || roundPhase == PHASE_LOST) {
         if (!gamePaused) --phaseCountdown;
         if (phaseCountdown < 0) {
-            if (battleRound == closingScreen) return stateShowMenu;
+            if (battleRound == closingScreen) return MENU_MSG_SHOW_MENU;
             if (roundPhase == PHASE_WON) {
                 battleRound = nextRound;
                 restart(true, true);
@@ -255,7 +251,7 @@ int battleMain::go() {
     if (freshRelease(actionMenu)) restart(false, false);
 
     frameTick = 0;
-    return freshRelease(actionQuit) ? stateEnterMenu : stateBattle;
+    return freshRelease(actionQuit) ? MENU_MSG_ENTER_MENU : MENU_MSG_BATTLE;
 }
 
 void battleMain::applyInput() {

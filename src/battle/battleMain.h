@@ -4,8 +4,9 @@
 #include <allegro.h>
 #include <atomic>
 
+#include "content/loader.h"
+
 class unitList;
-class loader;
 class dataObj;
 class playerUnit;
 
@@ -24,7 +25,7 @@ extern std::atomic<int> frameInRound;
 extern std::atomic<bool> shouldPauseTimer;
 extern int frameCount;
 extern bool gamePaused;
-extern char roundDesc[96];
+extern char roundDesc[roundDescSize];
 
 // The battle timer callback, 30 times a second.
 void incFrameTick();

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 
+#include "units/unitFactory.h"
+#include "units/unitTypes.h"
+
 class unit;
 class unitList;
 class dataObj;
@@ -13,23 +16,9 @@ class arena;
 // Size of the round description buffer (roundDesc) that loadRound writes.
 const std::size_t roundDescSize = 96;
 
-// Unit type ids: which kind a creation request makes.
-enum {
-    typeNone = 0,
-    typePlayer = 1,
-    typeVuzu = 2,
-    typeRizidiShot = 3,
-    typeRizidiCircle = 4,
-    typePolosion = 5,
-    typeRizidi = 6,
-    typeBadMojo = 7,
-    typeJuiceBox = 8,
-    typePlayerAim = 9
-};
-
 // The unit factory and the round table: every kind's class, numbers,
 // pictures and hitbox, and the fixed chain of rounds.
-class loader {
+class loader : public unitFactory {
 public:
     loader();
 
@@ -37,8 +26,8 @@ public:
     void init(unitList* units, DATAFILE* data);
     void createUnit(int type, unitList* units, DATAFILE* data);
     // Makes a unit of the kind with the factory settings; leaves newUnit alone for an unknown id.
-    void loadUnit(int type, unit*& newUnit);
-    int getAffiliationByUnit(int type);
+    void loadUnit(int type, unit*& newUnit) override;
+    int getAffiliationByUnit(int type) override;
 
     // Loads a round (or the closing screen) into the arena, layout and unit list.
     void loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, dataObj* data,

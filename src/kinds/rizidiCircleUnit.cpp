@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "content/loader.h"
 #include "units/unitList.h"
+#include "units/unitTypes.h"
 
 namespace {
 const int orbitStep = 4;     // steps per frame: one turn in 64 frames

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "content/loader.h"
 #include "input/inputObj.h"
 #include "shell/dataObj.h"
 #include "units/unitCreate.h"
 #include "units/unitList.h"
+#include "units/unitTypes.h"
 
 namespace {
 

@@ -6,15 +6,9 @@
 #include <atomic>
 #include <vector>
 
-class dataObj;
+#include "shell/topLevelStates.h"
 
-// What the next pass of the top-level loop does; the menu returns 1, 3 or 4,
-// the battle 2, 4 or 5.
-const int MENU_MSG_QUIT = 1;
-const int MENU_MSG_BATTLE = 2;
-const int MENU_MSG_NEW_GAME = 3;
-const int MENU_MSG_SHOW_MENU = 4;
-const int MENU_MSG_ENTER_MENU = 5;
+class dataObj;
 
 // The front-end menu controller: the main menu and its three sub-dialogs
 // (start, graphics settings, controls), built from the library's GUI dialogs.

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "units/unitTypes.h"
+
 // Interaction codes of the collide tables.
 enum {
     collideAll = 0,       // push and harm
@@ -15,7 +17,7 @@ enum {
 // One record per kind, shared by every unit of that kind and owned by the unit list.
 class hitbox {
 public:
-    static const int numUnitTypes = 10;
+    static const int numUnitTypes = ::numUnitTypes;
 
     hitbox();
     ~hitbox();

@@ -1,9 +1,9 @@
 #include "units/unitList.h"
 
-#include "content/loader.h"
 #include "units/hitbox.h"
 #include "units/unit.h"
 #include "units/unitCreate.h"
+#include "units/unitFactory.h"
 #include "units/unitGraphics.h"
 
 unitList::unitList() : nextUnitID(0), unitLoader(nullptr) {}

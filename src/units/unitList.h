@@ -8,7 +8,7 @@ class unit;
 class unitCreate;
 class unitGraphics;
 class hitbox;
-class loader;
+class unitFactory;
 
 // Search modes.
 enum { searchByType = 0, searchByOwnerType = 1, searchBySide = 2 };
@@ -21,7 +21,7 @@ public:
     unitList();
     ~unitList();
 
-    void setLoader(loader* l) { unitLoader = l; }
+    void setLoader(unitFactory* l) { unitLoader = l; }
     void addGraphics(unitGraphics* g);
     void addHitbox(hitbox* h);
     void addCreate(unitCreate* request);
@@ -63,7 +63,7 @@ private:
     std::vector<unitCreate*> createQueue;
     std::vector<unitGraphics*> graphicsSets;
     std::vector<hitbox*> hitboxes;
-    loader* unitLoader;
+    unitFactory* unitLoader;  // borrowed
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "shell/commandLine.h"
 #include "shell/dataObj.h"
 #include "shell/gamePaths.h"
+#include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
 
 int menuMsg = MENU_MSG_ENTER_MENU;
