@@ -25,7 +25,7 @@ const std::vector<int> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY
 const char* const defaultFile =
     "colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\n"
     "keyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\n"
-    "campaignID 0\ncharID 0\n";
+    "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\n";
 
 // A fresh folder per test, removed afterwards.
 fs::path makeTempDir() {
@@ -129,7 +129,43 @@ TEST_F(SettingsTest, KeysReadInAnyOrderAndSpacingAndSaveInTheFixedOrder) {
     EXPECT_EQ(readFile(file()),
               "colorDepth 32\nresX 800\nresY 600\ngfxDriver 0\ncontrolThreshold 40\n"
               "keyUp 24\nkeyDown 20\nkeyLeft 2\nkeyRight 3\nkeyDefense 74\nkeyMenu 55\nkeyPause 30\nkeyQuit 16\n"
-              "campaignID 1\ncharID 2\n");
+              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\n");
+}
+
+// The volumes are the two lines after the game's first fifteen: a file from
+// before them reads as it always did and leaves the defaults; values beyond
+// the slider's ends are held at them.
+TEST_F(SettingsTest, VolumeLinesRoundTripAndAreOptional) {
+    const struct {
+        const char* name;
+        const char* text;
+        int sound, music;
+    } cases[] = {
+        {"a file without them", "resX 800 charID 3\n", 80, 60},
+        {"both given", "soundVolume 0\nmusicVolume 100\n", 0, 100},
+        {"in any order", "musicVolume 7 soundVolume 35", 35, 7},
+        {"beyond the ends", "soundVolume 250 musicVolume -4", 100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataObj fresh;
+        writeFile(file(), c.text);
+        fresh.readConfig(file().c_str());
+        EXPECT_EQ(fresh.getSoundVolume(), c.sound);
+        EXPECT_EQ(fresh.getMusicVolume(), c.music);
+
+        fresh.saveConfig(file().c_str());
+        const std::string saved = readFile(file());
+        const std::string tail = "charID " + std::to_string(fresh.getCharID()) + "\nsoundVolume " +
+                                 std::to_string(c.sound) + "\nmusicVolume " + std::to_string(c.music) + "\n";
+        ASSERT_GE(saved.size(), tail.size());
+        EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
+
+        dataObj again;
+        again.readConfig(file().c_str());
+        EXPECT_EQ(again.getSoundVolume(), c.sound);
+        EXPECT_EQ(again.getMusicVolume(), c.music);
+    }
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBackTheSame) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "audio/audio.h"
 #include "battle/battleMain.h"
 #include "menus/config.h"
 #include "shell/commandLine.h"
@@ -17,6 +18,7 @@ bool quitProgram = false;
 battleMain* bM = nullptr;
 dataObj* dO = nullptr;
 config* cf = nullptr;
+audio* sound = nullptr;
 
 namespace {
 
@@ -32,6 +34,16 @@ bool setScreenMode(videoSettings* video) {
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
     return false;
+}
+
+// The sound starts after the screen: without a device or its samples the
+// game plays on silently, and --no-sound leaves the device alone.
+void startSound(bool wanted) {
+    if (!wanted) return;
+    sound = new audio();
+    sound->start(dO->getPaths().soundFile().c_str());
+    sound->setVolumes(dO->getSoundVolume(), dO->getMusicVolume());
+    eventSink::install(sound);
 }
 
 // One battle pass and its picture.
@@ -93,6 +105,7 @@ int mainInitialize(const launchOptions& options) {
     applyLaunchOptions(options);
     set_window_title("VORK");
     if (!setScreenMode(dO->getVideoSettings())) return 1;
+    startSound(!options.noSound);
     bM->setDataObj(dO);
     const int battleResult = bM->init();
     if (battleResult != 0) return battleResult;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/loader.h"
+#include "events/eventSink.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "kinds/playerUnit.h"
@@ -36,6 +37,13 @@ const int settleFrames = 30;
 
 const int closingScreen = -1;  // battleRound of the campaign's closing screen
 
+// The sound's on/off notice after M stays this many drawn frames.
+const int muteNoticeFrames = 45;
+const int muteKey = KEY_M;
+
+// Muting lasts across battles until M is pressed again.
+bool soundMuted = false;
+
 static_assert(numKeyActions == 8, "battleMain keeps one held flag per key action");
 
 int grey() { return makecol(128, 128, 128); }
@@ -57,7 +65,7 @@ battleMain::battleMain()
       stunPic(nullptr), hastePic(nullptr), slowPic(nullptr), noJuicePic(nullptr), juiceBoostPic(nullptr),
       weakPic(nullptr), dataObject(nullptr), roundPhase(PHASE_INTRO), phaseCountdown(introPasses),
       lastSpawnFrame(0), battleRound(0), nextRound(0), roundLoader(new loader()), datafile(nullptr),
-      timerInstalled(false) {
+      timerInstalled(false), muteKeyHeld(false), muteNotice(0) {
     for (bool& held : heldBeforePoll) held = false;
 }
 
@@ -165,6 +173,47 @@ void battleMain::restart(bool loadNext, bool showIntro) {
     lastSpawnFrame = unitListObj ? unitListObj->latestTime() : 0;
     roundPhase = showIntro ? PHASE_INTRO : PHASE_SPAWNING;
     phaseCountdown = introPasses;
+
+    eventSink& events = eventSink::current();
+    events.setScene(sceneBattle);
+    tellStage();
+    if (showIntro) events.report(battleRound == closingScreen ? evCampaignWon : evRoundTitle);
+}
+
+// Where the arena sits on the screen, so sounds come from the side where
+// they happen.
+void battleMain::tellStage() {
+    videoSettings* video = dataObject ? dataObject->getVideoSettings() : nullptr;
+    arena* field = dataObject ? dataObject->getArena() : nullptr;
+    if (!video || !field) return;
+    const int width = field->getArenaSizeX();
+    eventSink::current().setStage(video->getArenaPosX(), width, scaled(width, video->getArenaScale()),
+                                  video->getResolutionX());
+}
+
+// M turns the sound off and on, unless the player has bound M to an action.
+void battleMain::checkMuteKey() {
+    const bool down = key[muteKey] != 0;
+    const bool pressed = down && !muteKeyHeld;
+    muteKeyHeld = down;
+    if (!pressed) return;
+    inputObj* input = dataObject->getInputObj();
+    std::vector<int>* map = input ? input->getKeyMap() : nullptr;
+    if (map && std::find(map->begin(), map->end(), muteKey) != map->end()) return;
+    soundMuted = !soundMuted;
+    eventSink::current().setMuted(soundMuted);
+    muteNotice = muteNoticeFrames;
+}
+
+// The sound follows the player's pause; the round intro's frozen frames are no pause.
+void battleMain::tellScene() {
+    const bool paused = gamePaused && roundPhase != PHASE_INTRO;
+    eventSink::current().setScene(paused ? sceneBattlePaused : sceneBattle);
+}
+
+int battleMain::leaveBattle(int state) {
+    eventSink::current().setScene(sceneMenu);
+    return state;
 }
 
 void battleMain::rememberHeldKeys() {
@@ -208,17 +257,19 @@ int battleMain::go() {
             roundPhase = PHASE_LOST;
             phaseCountdown = lostPasses;
             shouldPauseTimer = true;
+            if (battleRound != closingScreen) eventSink::current().report(evRoundLost);
         } else if (!unitListObj->anyRemainingAffiliation(sideEnemy)) {
             roundPhase = PHASE_WON;
             phaseCountdown = wonPasses;
             shouldPauseTimer = true;
+            if (battleRound != closingScreen) eventSink::current().report(evRoundWon);
         }
     }
 
     if (roundPhase == PHASE_WON || roundPhase == PHASE_LOST) {
         if (!gamePaused) --phaseCountdown;
         if (phaseCountdown < 0) {
-            if (battleRound == closingScreen) return MENU_MSG_SHOW_MENU;
+            if (battleRound == closingScreen) return leaveBattle(MENU_MSG_SHOW_MENU);
             if (roundPhase == PHASE_WON) {
                 battleRound = nextRound;
                 restart(true, true);
@@ -234,6 +285,7 @@ int battleMain::go() {
 
     rememberHeldKeys();
     if (inputObj* input = dataObject->getInputObj()) input->processInput(resX, resY, tick);
+    checkMuteKey();
 
     if (tick && !gamePaused) {
         applyInput();
@@ -251,7 +303,9 @@ int battleMain::go() {
     if (freshRelease(actionMenu)) restart(false, false);
 
     frameTick = 0;
-    return freshRelease(actionQuit) ? MENU_MSG_ENTER_MENU : MENU_MSG_BATTLE;
+    if (freshRelease(actionQuit)) return leaveBattle(MENU_MSG_ENTER_MENU);
+    tellScene();
+    return MENU_MSG_BATTLE;
 }
 
 void battleMain::applyInput() {
@@ -344,6 +398,17 @@ void battleMain::drawDisplay(BITMAP* screenBuf) {
         dataObject->getVideoSettings()->getResolution(resX, resY);
         draw_sprite(screenBuf, phasePic, (resX - phasePic->w) / 2, (resY - phasePic->h) / 2);
     }
+    drawMuteNotice(screenBuf);
+}
+
+// A moment's word after M, at the top of the screen.
+void battleMain::drawMuteNotice(BITMAP* screenBuf) {
+    if (muteNotice <= 0) return;
+    --muteNotice;
+    const char* text = soundMuted ? "Sound off (M)" : "Sound on (M)";
+    const int x = screenBuf->w / 2;
+    const int y = text_height(font);
+    textout_centre_ex(screenBuf, font, text, x, y, makecol(255, 255, 255), makecol(0, 0, 0));
 }
 
 void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {

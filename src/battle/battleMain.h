@@ -53,6 +53,7 @@ public:
     void drawHPBar(BITMAP* screenBuf, float fraction);
     void drawTimerBar(BITMAP* screenBuf, int ticks);
     void drawStatus(BITMAP* screenBuf, playerUnit* player);
+    void drawMuteNotice(BITMAP* screenBuf);
 
     BITMAP* getBuffer() { return buffer; }
     BITMAP* getArenaBuffer() { return arenaBuffer; }
@@ -78,6 +79,11 @@ private:
     // earlier one), so one release acts once however many passes see the flag.
     bool freshRelease(int action);
     void rememberHeldKeys();
+    // The sound's side of the battle: where the arena is, pause, M and leaving.
+    void tellStage();
+    void tellScene();
+    void checkMuteKey();
+    int leaveBattle(int state);
 
     unitList* unitListObj;
     BITMAP* buffer;
@@ -105,6 +111,8 @@ private:
     DATAFILE* datafile;
     bool timerInstalled;
     bool heldBeforePoll[8];  // key held flags of the previous poll
+    bool muteKeyHeld;        // M was down at the last pass
+    int muteNotice;          // drawn frames the sound's on/off notice still shows
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "events/eventSink.h"
 #include "input/inputObj.h"
 #include "shell/dataObj.h"
 #include "units/unitCreate.h"
@@ -97,15 +98,19 @@ void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
     if (!units) return;
     int circling = (int)units->search(units->getUnits(), searchByType, typeRizidiCircle)->size();
 
+    eventSink& events = eventSink::current();
+    const int x = fixtoi(posX);
     // Every attack is paid in HP, and HP must stay above the price.
     if ((requestBits & 1) && HP > attackCost1) {
         HP -= attackCost1;
         queueOwned(units, this, typeRizidiShot, drawAngle, 0);
         activeAttacks = 1;
         attackDelay1 += shotDelay;
+        events.report(evShot, x);
     }
     if (requestBits & 2) {
         // Tops the ring up to three, as far as HP allows.
+        int bought = 0;
         for (int i = circling; i < maxCircles; i++) {
             if (HP <= attackCost2) continue;
             HP -= attackCost2;
@@ -113,16 +118,26 @@ void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
             attackDelay1 += circleDelay;
             queueOwned(units, this, typeRizidiCircle, drawAngle, circling);
             activeAttacks = 2;
+            bought++;
         }
+        if (bought > 0)
+            events.report(evCirclesBought, x);
+        else if (circling < maxCircles)
+            events.report(evRefused, x);
     }
-    if ((requestBits & 4) && HP > attackCost3) {
-        HP -= attackCost3;
-        attackDelay1 += explosionLock;
-        attackDelay2 += explosionLock;
-        attackDelay3 += explosionLock;
-        moveLockTime += explosionLock;
-        queueOwned(units, this, typePolosion, 0, 0);
-        activeAttacks = 4;
+    if (requestBits & 4) {
+        if (HP > attackCost3) {
+            HP -= attackCost3;
+            attackDelay1 += explosionLock;
+            attackDelay2 += explosionLock;
+            attackDelay3 += explosionLock;
+            moveLockTime += explosionLock;
+            queueOwned(units, this, typePolosion, 0, 0);
+            activeAttacks = 4;
+            events.report(evExplosion, x);
+        } else {
+            events.report(evRefused, x);
+        }
     }
 }
 

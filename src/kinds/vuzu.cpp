@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "events/eventSink.h"
 #include "units/hitbox.h"
 #include "units/unitList.h"
 #include "units/vorkMath.h"
@@ -27,6 +28,7 @@ void vuzu::init(int arg1, int arg2, int arg3) {
         if (box) box->damage = supaVuzuDamage;
         immuneToAilments = true;
         showHPBar = true;
+        eventSink::current().report(evSupaArrives, fixtoi(posX));
     }
     aimTime = arg1;
     chargeTime = arg2;

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "events/eventSink.h"
 #include "input/inputObj.h"
 #include "menus/keyNames.h"
+#include "menus/soundConfig.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
 #include "units/vorkMath.h"
@@ -142,7 +144,7 @@ const char* campaignStrings[8] = {"Demo Campaign - Since v024.", nullptr, nullpt
 
 // Colours are filled in by redrawMenu; picture rows stay hidden until their
 // picture is known.
-DIALOG mainMenuDialog[8] = {
+DIALOG mainMenuDialog[9] = {
     // proc, x, y, w, h, fg, bg, key, flags, d1, d2, dp, dp2, dp3
     {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_bitmap_proc, 0, 0, 0, 0, 0, 0, 0, D_HIDDEN, 0, 0, nullptr, nullptr, nullptr},
@@ -152,6 +154,7 @@ DIALOG mainMenuDialog[8] = {
     {my_button_proc, 100, 400, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Controls"), nullptr, callback(keyConfig)},
     {my_button_proc, 100, 430, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Quit"), nullptr, callback(quit)},
     {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {my_button_proc, 100, 460, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Sound"), nullptr, callback(soundConfig::open)},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -256,6 +259,7 @@ int config::go(dataObj* d) {
     if (d && !dOConfig) prepareMenus(d);
     if (!d) resetMenuColors(get_color_depth());
     mainMsg = MENU_MSG_SHOW_MENU;
+    eventSink::current().setScene(sceneMenu);
     centre_dialog(mainMenuDialog);
     do_dialog(mainMenuDialog, mainStartRow);
     return mainMsg;
@@ -296,6 +300,7 @@ void incTick() { ++tickPassed; }
 
 int my_button_proc(int msg, DIALOG* d, int c) {
     const int ret = d_button_proc(msg, d, c);
+    if (ret == D_CLOSE) eventSink::current().report(evMenuButton);
     if (ret != D_CLOSE || !d->dp3) return ret;
     const int result = reinterpret_cast<int (*)()>(d->dp3)();
     // The button was last drawn pressed; when its dialog stays, show it released.
@@ -332,7 +337,7 @@ void redrawMenu(DIALOG* d) {
         dialog_message(d, MSG_DRAW, 0, &obj);
         show_mouse(screen);
     }
-    DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog};
+    DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog, soundConfigDialog};
     for (DIALOG* dialog : dialogs) centre_dialog(dialog);
     for (DIALOG* dialog : dialogs) set_dialog_color(dialog, gui_fg_color, gui_bg_color);
 }
@@ -448,6 +453,7 @@ int changeButton(int slot) {
     // Every key counts, Esc and keys bound elsewhere included.
     const int code = readkey() >> 8;
     bindKey(slot, code);
+    eventSink::current().report(evKeyRebound);
     if (dOConfig && keys) dOConfig->getInputObj()->setKeyMap(keys);
     redrawMenu(keyConfigDialog);
     return D_O_K;

@@ -62,6 +62,7 @@ extern DIALOG keyConfigDialog[];
 extern DIALOG startConfigDialog[];
 
 const int mainStartRow = 2;
+const int mainSoundRow = 7;
 const int gfxMainMenuRow = 4;
 const int keyMainMenuRow = 1;
 const int keyFirstNameRow = 4;  // slot s is named in row 4 + 2 s

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "events/eventSink.h"
 #include "input/inputObj.h"
 #include "shell/datafileCheck.h"
 #include "shell/videoSettings.h"
@@ -25,12 +26,15 @@ enum settingKey {
     cfgKeyQuit = cfgKeyUp + numKeyActions - 1,
     cfgCampaignID,
     cfgCharID,
+    cfgSoundVolume,  // the sound's lines come after the game's first fifteen
+    cfgMusicVolume,
     numSettings
 };
 
 const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY",     "gfxDriver", "controlThreshold",
                                                "keyUp",      "keyDown",    "keyLeft",  "keyRight",  "keyDefense",
-                                               "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID"};
+                                               "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID",
+                                               "soundVolume", "musicVolume"};
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
@@ -79,6 +83,8 @@ bool parseWholeNumber(const std::string& text, int& value) {
     return true;
 }
 
+int clampVolume(int v) { return v < 0 ? 0 : v > maxVolume ? maxVolume : v; }
+
 // Key codes name the library's keys 1 to 126; -1 means "keep the current key".
 bool acceptableKeyCode(int code) { return code == -1 || (code >= 1 && code < KEY_MAX); }
 
@@ -94,7 +100,7 @@ bool holdsGamePictures(DATAFILE* data) {
 
 dataObj::dataObj()
     : datafile(nullptr), video(nullptr), field(nullptr), input(nullptr), charID(0), campaignID(0),
-      menuDatafile(nullptr) {
+      soundVolume(defaultSoundVolume), musicVolume(defaultMusicVolume), menuDatafile(nullptr) {
     input = new inputObj();
     video = new videoSettings();
     field = new arena();
@@ -159,6 +165,12 @@ void dataObj::readConfig(const char* fileName) {
             case cfgCharID:
                 charID = value;
                 break;
+            case cfgSoundVolume:
+                soundVolume = clampVolume(value);
+                break;
+            case cfgMusicVolume:
+                musicVolume = clampVolume(value);
+                break;
             default:  // one of the eight key slots
                 if (acceptableKeyCode(value)) {
                     keys[setting - cfgKeyUp] = value;
@@ -208,6 +220,8 @@ void dataObj::saveConfig(const char* fileName) {
         values[cfgKeyUp + slot] = slot < static_cast<int>(keys.size()) ? keys[slot] : -1;
     values[cfgCampaignID] = campaignID;
     values[cfgCharID] = charID;
+    values[cfgSoundVolume] = soundVolume;
+    values[cfgMusicVolume] = musicVolume;
 
     const std::string tempName = std::string(fileName) + ".tmp";
     std::ofstream out(tempName, std::ios::binary | std::ios::trunc);

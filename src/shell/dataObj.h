@@ -28,8 +28,9 @@ public:
     // Settings from the settings file (or the named file).
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes all 15 settings, making the settings folder first when it is
-    // missing; a file that cannot be written changes nothing.
+    // Writes every setting (the game's 15 lines, then the two volumes),
+    // making the settings folder first when it is missing; a file that
+    // cannot be written changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
 
@@ -56,6 +57,11 @@ public:
     void setCharID(int id) { charID = id; }
     int getCampaignID() { return campaignID; }
     void setCampaignID(int id) { campaignID = id; }
+    // Effects and music volume, 0 to 100.
+    int getSoundVolume() { return soundVolume; }
+    void setSoundVolume(int v) { soundVolume = v; }
+    int getMusicVolume() { return musicVolume; }
+    void setMusicVolume(int v) { musicVolume = v; }
 
     // Picture `index` of a datafile, or null when there is no such bitmap.
     static BITMAP* getPic(DATAFILE* data, int index);
@@ -79,6 +85,8 @@ private:
     inputObj* input;
     int charID;
     int campaignID;
+    int soundVolume;
+    int musicVolume;
     DATAFILE* menuDatafile;  // the first datafile loaded; the menus keep pointers into it
 };
 

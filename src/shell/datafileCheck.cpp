@@ -52,6 +52,26 @@ bool bitmapHeaderFits(PACKFILE* f, long chunkLength) {
     return static_cast<long long>(width) * height * bytesPerPixel <= chunkLength - bitmapHeaderBytes;
 }
 
+const long sampleHeaderBytes = 8;
+
+// A sample chunk starts with its bits per sample (negative for stereo), its
+// rate and its length in samples; the loader reads that many samples
+// whatever the chunk holds, so they must fit.
+bool sampleHeaderFits(PACKFILE* f, long chunkLength) {
+    int bits = 0, rate = 0;
+    long length = 0;
+    if (chunkLength < sampleHeaderBytes || !readWord(f, bits) || !readWord(f, rate) || !readLong(f, length))
+        return false;
+    long channels = 1;
+    int size = static_cast<int16_t>(bits);
+    if (size < 0) {
+        channels = 2;
+        size = -size;
+    }
+    if ((size != 8 && size != 16) || rate < 1 || length < 1) return false;
+    return static_cast<long long>(length) * channels * (size / 8) <= chunkLength - sampleHeaderBytes;
+}
+
 // One level of objects: the object count, then per object its properties, its
 // type and its data chunk. `types` receives the types of this level.
 bool walkObjects(PACKFILE* f, std::vector<long>* types) {
@@ -86,6 +106,9 @@ bool walkObjects(PACKFILE* f, std::vector<long>* types) {
             if (type == DAT_BITMAP && unpacked >= 0) {
                 if (!bitmapHeaderFits(f, length)) return false;
                 length -= bitmapHeaderBytes;
+            } else if (type == DAT_SAMPLE && unpacked >= 0) {
+                if (!sampleHeaderFits(f, length)) return false;
+                length -= sampleHeaderBytes;
             }
             if (!skipBytes(f, length)) return false;
         }
@@ -95,7 +118,11 @@ bool walkObjects(PACKFILE* f, std::vector<long>* types) {
 
 }  // namespace
 
-bool datafileCheck::holdsPictures(const char* name, int count) {
+bool datafileCheck::holdsPictures(const char* name, int count) { return holds(name, count, DAT_BITMAP); }
+
+bool datafileCheck::holdsSamples(const char* name, int count) { return holds(name, count, DAT_SAMPLE); }
+
+bool datafileCheck::holds(const char* name, int count, long type) {
     if (!name) return false;
     PACKFILE* f = pack_fopen(name, F_READ_PACKED);
     if (!f) return false;
@@ -105,6 +132,6 @@ bool datafileCheck::holdsPictures(const char* name, int count) {
     pack_fclose(f);
     if (!whole || types.size() < static_cast<size_t>(count)) return false;
     for (int i = 0; i < count; ++i)
-        if (types[i] != DAT_BITMAP) return false;
+        if (types[i] != type) return false;
     return true;
 }

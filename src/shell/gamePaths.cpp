@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 #endif
 
 const char* const gamePaths::pictureName = "picData.dat";
+const char* const gamePaths::soundName = "sndData.dat";
 const char* const gamePaths::settingsName = "vorkConfig.txt";
 
 namespace {

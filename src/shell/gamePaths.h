@@ -24,6 +24,7 @@ struct pathSources {
 class gamePaths {
 public:
     static const char* const pictureName;   // the picture datafile
+    static const char* const soundName;     // the sound datafile
     static const char* const settingsName;  // the settings file
 
     // Portable play in the working directory.
@@ -39,6 +40,7 @@ public:
     // A file of the game's data (pictures, sounds).
     std::string dataFile(const std::string& name) const;
     std::string pictureFile() const { return dataFile(pictureName); }
+    std::string soundFile() const { return dataFile(soundName); }
 
     // The settings file; empty when there is nowhere to keep settings (no
     // home folder), and then nothing is read or written.

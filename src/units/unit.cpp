@@ -1,5 +1,6 @@
 #include "units/unit.h"
 
+#include "events/eventSink.h"
 #include "shell/dataObj.h"
 #include "units/arena.h"
 #include "units/hitbox.h"
@@ -168,6 +169,7 @@ void unit::processPendingActions(dataObj* data, unitList* units) {
     int x = posX;
     int y = posY;
 
+    reportEnemyTakes();
     HP -= pendingDamage;
     handOutJuice(units);
     if (HP > maxHP) HP = maxHP;
@@ -191,6 +193,20 @@ void unit::processPendingActions(dataObj* data, unitList* units) {
     arenaBoundaryCheck(x, y, graphics, data);
     posX = x;
     posY = y;
+}
+
+// What befell an enemy this frame, loudest first: killed, freshly stunned
+// (the status check has not seen the stun yet) or only hurt.
+void unit::reportEnemyTakes() {
+    if (affiliation != sideEnemy || HP <= 0) return;
+    int event = -1;
+    if (HP - pendingDamage <= 0)
+        event = evKill;
+    else if (statusAilments[ailmentStun] > 0 && pendingActivity != actStunned)
+        event = evStun;
+    else if (pendingDamage > 0)
+        event = evEnemyHit;
+    if (event >= 0) eventSink::current().report(event, fixtoi(posX));
 }
 
 // Hands this unit's juice to the player for being killed, stunned or hit
@@ -359,6 +375,8 @@ void unit::takeContact(unit* other, unit* owner, int code, int dist) {
         knockbackTime += (int)(hb->pushTime * fm * w * w * w);
     }
 
+    reportContact(other, owner, code);
+
     if (code == collideAll || code == collideHarmOnly) {
         if (ownerWeak) dm = weakOwnerDamage;
         bool invincible = statusAilments[ailmentInvic] > 0;
@@ -378,6 +396,25 @@ void unit::takeContact(unit* other, unit* owner, int code, int dist) {
                 if (statusAilments[ail] > biggestStatusTimes[ail]) biggestStatusTimes[ail] = statusAilments[ail];
         }
     }
+}
+
+// What a touch means to the player: one of Rizidi's own attacks striking an
+// enemy, a juice box picked up, or harm and curses landing on Rizidi.
+void unit::reportContact(unit* other, unit* owner, int code) {
+    eventSink& events = eventSink::current();
+    const int x = fixtoi(posX);
+    if (affiliation == sideEnemy && owner && owner->affiliation == sidePlayer) events.report(evProjectileHit, x);
+    if (affiliation != sidePlayer) return;
+    if (other->helpsPlayer) {
+        events.report(evJuice, x);
+        return;
+    }
+    const hitbox* hb = other->box;
+    if (code == collidePushOnly || statusAilments[ailmentInvic] > 0) return;
+    if (hb->damage > 0) events.report(evPlayerHurt, x);
+    if (hb->inflictAilments[ailmentNoJuice] > 0 || hb->inflictAilments[ailmentWeak] > 0 ||
+        hb->inflictAilments[ailmentSlow] > 0)
+        events.report(evCurse, x);
 }
 
 // Keeps the proposed position inside the arena; a wall reverses the knockback

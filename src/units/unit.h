@@ -182,6 +182,9 @@ private:
     // Steps of the frame pipeline and of drawing.
     void chooseActivity(dataObj* data, unitList* units);
     void takeContact(unit* other, unit* owner, int code, int dist);
+    // Tell the game's listener what this frame's contacts and damage mean.
+    void reportContact(unit* other, unit* owner, int code);
+    void reportEnemyTakes();
     void handOutJuice(unitList* units);
     void moveStep(int& x, int& y, unitList* units);
     void applyKnockback(int& x, int& y, dataObj* data);

@@ -14,6 +14,7 @@ mv "$E2E_WORK/staged" "$E2E_WORK/moved"
 game="$E2E_WORK/moved/bin/vork"
 [ -x "$game" ] || fail "no installed program at $game"
 [ -f "$E2E_WORK/moved/share/vork/picData.dat" ] || fail "no installed picData.dat"
+[ -f "$E2E_WORK/moved/share/vork/sndData.dat" ] || fail "no installed sndData.dat"
 
 mkdir "$E2E_WORK/home" "$E2E_WORK/xdg" "$E2E_WORK/elsewhere"
 (cd "$E2E_WORK/elsewhere" &&

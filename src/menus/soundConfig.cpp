@@ -1,0 +1,85 @@
+#include "menus/soundConfig.h"
+
+#include <cstdio>
+
+#include "events/eventSink.h"
+#include "menus/config.h"
+#include "shell/dataObj.h"
+
+namespace {
+
+char effectsText[8] = "";
+char musicText[8] = "";
+
+void* text(const char* s) { return const_cast<char*>(s); }
+template <typename F>
+void* callback(F* f) {
+    return reinterpret_cast<void*>(f);
+}
+
+void showNumber(char* out, size_t size, int row, int value) {
+    // The blank keeps shorter numbers as wide as 100.
+    std::snprintf(out, size, value <= 99 ? " %d" : "%d", value);
+    if (!screen) return;
+    int obj = 0;
+    dialog_message(&soundConfigDialog[row], MSG_DRAW, 0, &obj);
+    show_mouse(screen);
+}
+
+void applyVolumes() {
+    if (dOConfig) eventSink::current().setVolumes(dOConfig->getSoundVolume(), dOConfig->getMusicVolume());
+}
+
+}  // namespace
+
+DIALOG soundConfigDialog[] = {
+    // proc, x, y, w, h, fg, bg, key, flags, d1, d2, dp, dp2, dp3
+    {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_box_proc, 0, 0, 300, 110, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_text_proc, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, text("Sound"), nullptr, nullptr},
+    {d_text_proc, 10, 30, 0, 0, 0, 0, 0, 0, 0, 0, text("Effects"), nullptr, nullptr},
+    {d_slider_proc, 80, 25, 160, 20, 0, 0, 0, 0, maxVolume, defaultSoundVolume, nullptr,
+     callback(soundConfig::effectsMoved), nullptr},
+    {d_rtext_proc, 290, 30, 0, 0, 0, 0, 0, 0, 0, 0, effectsText, nullptr, nullptr},
+    {d_text_proc, 10, 65, 0, 0, 0, 0, 0, 0, 0, 0, text("Music"), nullptr, nullptr},
+    {d_slider_proc, 80, 60, 160, 20, 0, 0, 0, 0, maxVolume, defaultMusicVolume, nullptr,
+     callback(soundConfig::musicMoved), nullptr},
+    {d_rtext_proc, 290, 65, 0, 0, 0, 0, 0, 0, 0, 0, musicText, nullptr, nullptr},
+    {d_text_proc, 10, 92, 0, 0, 0, 0, 0, 0, 0, 0, text("M turns the sound off in battle."), nullptr, nullptr},
+    {my_button_proc, 50, 120, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+};
+
+int soundConfig::open() {
+    takeSettings(dOConfig);
+    centre_dialog(soundConfigDialog);
+    set_dialog_color(soundConfigDialog, gui_fg_color, gui_bg_color);
+    do_dialog(soundConfigDialog, soundMainMenuRow);
+    redrawMenu(mainMenuDialog);
+    return D_O_K;
+}
+
+void soundConfig::takeSettings(dataObj* d) {
+    const int effects = d ? d->getSoundVolume() : defaultSoundVolume;
+    const int music = d ? d->getMusicVolume() : defaultMusicVolume;
+    soundConfigDialog[soundEffectsSliderRow].d2 = effects;
+    soundConfigDialog[soundMusicSliderRow].d2 = music;
+    std::snprintf(effectsText, sizeof effectsText, effects <= 99 ? " %d" : "%d", effects);
+    std::snprintf(musicText, sizeof musicText, music <= 99 ? " %d" : "%d", music);
+}
+
+int soundConfig::effectsMoved(void*, int d2) {
+    showNumber(effectsText, sizeof effectsText, soundEffectsTextRow, d2);
+    if (dOConfig) dOConfig->setSoundVolume(d2);
+    applyVolumes();
+    eventSink::current().report(evMenuButton);  // a sample of the new loudness
+    return D_O_K;
+}
+
+int soundConfig::musicMoved(void*, int d2) {
+    showNumber(musicText, sizeof musicText, soundMusicTextRow, d2);
+    if (dOConfig) dOConfig->setMusicVolume(d2);
+    applyVolumes();
+    return D_O_K;
+}

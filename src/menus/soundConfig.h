@@ -1,0 +1,30 @@
+#ifndef VORK_MENUS_SOUNDCONFIG_H
+#define VORK_MENUS_SOUNDCONFIG_H
+
+#include <allegro.h>
+
+class dataObj;
+
+// The Sound dialog, opened by the main menu's "Sound" button: one slider for
+// the effects and one for the music, each applied at once; "Main Menu" saves
+// them with the other settings.
+class soundConfig {
+public:
+    // Main menu button callback; runs the dialog and returns D_O_K.
+    static int open();
+    // Shows the settings' volumes on the sliders.
+    static void takeSettings(dataObj* d);
+    // Slider callbacks: store the volume, show it and let it be heard.
+    static int effectsMoved(void* dp3, int d2);
+    static int musicMoved(void* dp3, int d2);
+};
+
+extern DIALOG soundConfigDialog[];
+
+const int soundMainMenuRow = 10;
+const int soundEffectsSliderRow = 4;
+const int soundEffectsTextRow = 5;
+const int soundMusicSliderRow = 7;
+const int soundMusicTextRow = 8;
+
+#endif
