@@ -99,6 +99,9 @@ e2e_init() {
     cp "$PIC_DATA" "$E2E_WORK/picData.dat"
     # A game that looks for its per-user settings finds the test's, never the real ones.
     export XDG_CONFIG_HOME="$E2E_WORK/config"
+    # The sounds are built beside the pictures; the game plays without them.
+    SND_DATA="$(dirname "$PIC_DATA")/sndData.dat"
+    if [ -f "$SND_DATA" ]; then cp "$SND_DATA" "$E2E_WORK/sndData.dat"; fi
     main_menu_offset
     start_xvfb
     note "display $E2E_DISPLAY, working in $E2E_WORK"
@@ -234,7 +237,7 @@ picture_size() {
 
 # The main menu's offset on the screen, MAIN_XC and MAIN_YC. The dialog's
 # extent is the title picture at (0, 0) together with the buttons at
-# x 100..300, y 340..450.
+# x 100..300, y 340..480.
 MAIN_XC=""
 MAIN_YC=""
 main_menu_offset() {
@@ -243,12 +246,12 @@ main_menu_offset() {
     read -r pw ph <<<"$(picture_size "$(picture_index picMenuTitle)")"
     [ -n "${pw:-}" ] && [ -n "${ph:-}" ] || fail "cannot read the title picture's size from $PIC_DATA"
     right=$((pw > 300 ? pw : 300))
-    bottom=$((ph > 450 ? ph : 450))
+    bottom=$((ph > 480 ? ph : 480))
     MAIN_XC=$(((640 - right) / 2))
     MAIN_YC=$(((480 - bottom) / 2))
 }
 
-# Centre of a main menu button: Start, Graphics, Controls, Quit.
+# Centre of a main menu button: Start, Graphics, Controls, Quit, Sound.
 main_menu_button() {
     local xc yc row
     main_menu_offset
@@ -259,6 +262,7 @@ main_menu_button() {
         Graphics) row=370 ;;
         Controls) row=400 ;;
         Quit) row=430 ;;
+        Sound) row=460 ;;
         *) fail "no main menu button $1" ;;
     esac
     echo "$((xc + 200)) $((yc + row + 10))"
@@ -449,14 +453,16 @@ click_main_menu_until() {
 # Waits up to $1 (default 15) seconds until the main menu is up, at rest.
 wait_for_main_menu() { wait_until "${1:-15}" main_menu_shown; }
 
-# The 15 settings lines, in the order the game writes them.
+# The settings lines, in the order the game writes them: the game's 15, then
+# the effects and music volumes (80 and 60 unless given).
 settings_text() {
     printf '%s\n' "colorDepth $1" "resX $2" "resY $3" "gfxDriver $4" "controlThreshold $5" \
         "keyUp $6" "keyDown $7" "keyLeft $8" "keyRight $9" "keyDefense ${10}" "keyMenu ${11}" \
-        "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}"
+        "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}" \
+        "soundVolume ${16:-80}" "musicVolume ${17:-60}"
 }
 
-# Fails unless the game's settings file holds exactly these 15 values, in the
+# Fails unless the game's settings file holds exactly these values, in the
 # order of settings_text.
 expect_settings() {
     local expected actual
@@ -620,3 +626,42 @@ start_battle() {
 
 # In a battle: the exit key (Esc) until the main menu is back.
 leave_battle() { press_until Escape main_menu_shown battle_shown; }
+
+# ---- Sound ------------------------------------------------------------------
+# The game plays into ALSA's file plugin: its default device writes the raw
+# stream into $E2E_WORK/sound.raw and plays it nowhere. vorkPcmLevel, built
+# beside the game, measures stretches of the recording.
+
+RECORDING=""
+PCM_LEVEL=""
+
+# Makes the default sound device record ($1 "record") or fail to open
+# ($1 "none"); call before start_vork.
+use_sound_device() {
+    PCM_LEVEL="$(dirname "$VORK_BIN")/vorkPcmLevel"
+    [ -x "$PCM_LEVEL" ] || fail "no vorkPcmLevel beside the game"
+    RECORDING="$E2E_WORK/sound.raw"
+    local conf="$E2E_WORK/asound.conf"
+    case $1 in
+        record) printf 'pcm.!default { type file slave.pcm "null" file "%s" format "raw" }\n' "$RECORDING" >"$conf" ;;
+        none) printf 'pcm.!default { type hw card 31 }\nctl.!default { type hw card 31 }\n' >"$conf" ;;
+        *) fail "no sound device setting $1" ;;
+    esac
+    export ALSA_CONFIG_PATH="/usr/share/alsa/alsa.conf:$conf"
+}
+
+# Bytes recorded so far.
+recording_size() { stat -c %s "$RECORDING" 2>/dev/null || echo 0; }
+
+# "rms peak" of the recording from byte $1 to byte $2 (or "end").
+recording_level() { "$PCM_LEVEL" "$RECORDING" "$1" "$2"; }
+
+# Waits up to $1 seconds for at least $2 bytes of recording.
+wait_for_recording() {
+    local i
+    for ((i = 0; i < $1 * 10; i++)); do
+        [ "$(recording_size)" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The game's sound, recorded through ALSA's file plugin as the default device:
+# the main menu plays its music, and in a battle holding the fire button adds
+# Rizidi's shots on top of the battle music, so the recording grows louder.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# Bytes of recording in a second: 44100 stereo frames of two bytes.
+SECOND=$((44100 * 4))
+
+use_sound_device record
+start_vork
+wait_for_main_menu || fail "the main menu did not appear"
+[ "$(wc -l <"$E2E_WORK/vork.log")" -eq 0 ] || fail "the game printed something with a working sound device"
+
+start=$(recording_size)
+wait_for_recording 15 $((start + 2 * SECOND)) || fail "under two seconds of sound recorded in the menu"
+read -r menuLevel menuPeak <<<"$(recording_level "$start" end)"
+note "menu: level $menuLevel, peak $menuPeak"
+[ "$menuLevel" -ge 200 ] || fail "the menu's music is missing from the recording (level $menuLevel)"
+
+start_battle soundBattle.png >/dev/null || fail "no battle screen after GO!!!"
+pointer_to 320 150
+sleep 0.6  # the round's title and its fanfare
+
+quietFrom=$(recording_size)
+sleep 1.5
+quietTo=$(recording_size)
+xdotool mousedown 1
+sleep 1.5
+firingTo=$(recording_size)
+xdotool mouseup 1
+vork_running || fail "the game ended in the battle"
+
+read -r quiet _ <<<"$(recording_level "$quietFrom" "$quietTo")"
+read -r firing _ <<<"$(recording_level "$quietTo" "$firingTo")"
+note "battle: level $quiet standing, $firing firing"
+[ "$quiet" -ge 200 ] || fail "the battle's music is missing from the recording (level $quiet)"
+[ $((firing * 10)) -ge $((quiet * 12)) ] || fail "firing did not make the battle louder ($quiet standing, $firing firing)"
+
+leave_battle || fail "Esc did not lead back to the main menu"
+quit_from_main_menu
+note "ok"
