@@ -4,6 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Allegro's library brings ALSA (libasound2 with its configuration), which the
+# game's sound and the sound tests' recording device use.
 packages=(cmake g++ make pkg-config liballegro4-dev libgtest-dev libbenchmark-dev
           xvfb xdotool imagemagick x11-utils x11-apps
           dpkg-dev file desktop-file-utils appstream)

@@ -1,6 +1,7 @@
 // What the game tells its listener: Rizidi's attacks and refusals, what
 // befalls enemies, touches that matter to the player, the SupaVuzu's
-// arrival, the round phases, pause, leaving the battle and the mute key.
+// arrival, the round phases, pause, leaving the battle, the mute key and
+// the Sound dialog's sliders.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "content/loader.h"
 #include "events/eventSink.h"
 #include "kinds/rizidiUnit.h"
+#include "menus/config.h"
+#include "menus/soundConfig.h"
 #include "unitPeek.h"
 #include "unitTestKit.h"
 
@@ -278,4 +281,48 @@ TEST_F(battleHeard, mTogglesMuteUnlessBoundToAnAction) {
     ears.sink.muted.clear();
     pressM();
     EXPECT_TRUE(ears.sink.muted.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The Sound dialog's sliders.
+
+namespace {
+
+class volumeSink : public eventSink {
+public:
+    void setVolumes(int e, int m) override {
+        effects = e;
+        music = m;
+    }
+    void report(int event, int) override { heard.push_back(event); }
+    int effects = -1, music = -1;
+    std::vector<int> heard;
+};
+
+}  // namespace
+
+TEST(soundDialog, slidersStoreTheVolumesApplyThemAndLetThemBeHeard) {
+    dataObj settings;
+    dataObj* before = dOConfig;
+    dOConfig = &settings;
+    volumeSink sink;
+    eventSink::install(&sink);
+
+    soundConfig::takeSettings(&settings);
+    EXPECT_EQ(soundConfigDialog[soundEffectsSliderRow].d2, defaultSoundVolume);
+    EXPECT_EQ(soundConfigDialog[soundMusicSliderRow].d2, defaultMusicVolume);
+
+    soundConfig::effectsMoved(nullptr, 35);
+    EXPECT_EQ(settings.getSoundVolume(), 35);
+    EXPECT_EQ(sink.effects, 35);
+    EXPECT_EQ(sink.music, defaultMusicVolume);
+    EXPECT_EQ(sink.heard, std::vector<int>{evMenuButton}) << "a sample of the new loudness";
+
+    soundConfig::musicMoved(nullptr, 0);
+    EXPECT_EQ(settings.getMusicVolume(), 0);
+    EXPECT_EQ(sink.music, 0);
+    EXPECT_EQ(sink.heard.size(), 1u);
+
+    eventSink::install(nullptr);
+    dOConfig = before;
 }
