@@ -38,7 +38,7 @@ description=$(field Description)
 [ "$(wc -l <<<"$description")" -ge 2 ] || fail "no long description: $description"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-expected=(./usr/bin/vork ./usr/share/vork/picData.dat ./usr/share/applications/vork.desktop
+expected=(./usr/bin/vork ./usr/share/vork/picData.dat ./usr/share/vork/sndData.dat ./usr/share/applications/vork.desktop
     ./usr/share/man/man6/vork.6.gz ./usr/share/doc/vork/README.md ./usr/share/doc/vork/LICENSE
     ./usr/share/doc/vork/copyright)
 for size in 32 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/vork.png"); done
