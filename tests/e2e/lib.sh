@@ -107,9 +107,9 @@ e2e_init() {
     note "display $E2E_DISPLAY, working in $E2E_WORK"
 }
 
-# Starts the game in the scratch folder.
+# Starts the game in the scratch folder, with the command line given.
 start_vork() {
-    (cd "$E2E_WORK" && exec "$VORK_BIN" >"$E2E_WORK/vork.log" 2>&1) &
+    (cd "$E2E_WORK" && exec "$VORK_BIN" "$@" >"$E2E_WORK/vork.log" 2>&1) &
     E2E_VORK_PID=$!
 }
 
