@@ -4,15 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "kinds/badMojoUnit.h"
-#include "kinds/juiceBoxUnit.h"
-#include "kinds/playerAimUnit.h"
-#include "kinds/playerUnit.h"
-#include "kinds/polosionUnit.h"
-#include "kinds/rizidiCircleUnit.h"
-#include "kinds/rizidiShotUnit.h"
-#include "kinds/rizidiUnit.h"
-#include "kinds/vuzu.h"
+#include "content/kindTable.h"
 #include "shell/dataObj.h"
 #include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
@@ -24,161 +16,6 @@
 #include "units/unitList.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// The kinds: which class each type id makes and what the factory sets on it
-// before the unit list places it and runs the kind's own init.
-
-template <class kind>
-unit* make() {
-    return new kind();
-}
-
-struct kindRow {
-    int type;
-    unit* (*construct)();
-    int deathTimeRemoval;
-    bool diesWhenHitsWall;
-    bool immuneToAilments;
-    bool ignoreWall;
-    int drawScale;     // fixed
-    int knockbackMul;  // fixed
-};
-
-const int one = 0x10000;  // 1.0 in fixed point
-
-const kindRow kindTable[] = {
-    //  type              class                     removal wall   immune ignore scale knockback
-    {typePlayer,       make<playerUnit>,       10, false, false, false, one, one},
-    {typeVuzu,         make<vuzu>,             10, false, false, false, one, one},
-    {typeRizidiShot,   make<rizidiShotUnit>,    0, true,  false, false, one, one},
-    {typeRizidiCircle, make<rizidiCircleUnit>,  9, false, true,  false, one, one},
-    // The explosion starts invisible and grows; nothing may push it away.
-    {typePolosion,     make<polosionUnit>,     10, false, true,  true,  0,   0},
-    {typeRizidi,       make<rizidiUnit>,       10, false, false, false, one, one},
-    {typeBadMojo,      make<badMojoUnit>,       3, false, false, false, one, one},
-    {typeJuiceBox,     make<juiceBoxUnit>,      1, false, false, false, one, one},
-    {typePlayerAim,    make<playerAimUnit>,    10, false, false, false, one, one},
-};
-
-const kindRow* findKind(int type) {
-    for (const kindRow& row : kindTable)
-        if (row.type == type) return &row;
-    return nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Pictures: datafile objects per activity, in playing order. Activities not
-// listed stay empty and draw nothing.
-
-struct pictureRow {
-    int type;
-    int activity;
-    std::vector<int> pics;
-};
-
-const std::vector<pictureRow> pictureTable = {
-    {typeVuzu, actIdle, {picVuzuStand}},
-    {typeVuzu, actMove, {picVuzuStand}},
-    {typeVuzu, actDying, {picVuzuDead}},
-    {typeVuzu, actStunned, {picVuzuStunned0, picVuzuStunned1, picVuzuStunned2, picVuzuStunned3}},
-    {typeVuzu, actAppear, {picVuzuAppear0, picVuzuAppear1, picVuzuAppear2, picVuzuStand}},
-
-    {typeRizidiShot, actIdle, {picShot}},
-    {typeRizidiShot, actMove, {picShot}},
-    {typeRizidiShot, actDying, {picShot}},
-
-    {typeRizidiCircle, actIdle, {picCircle}},
-    {typeRizidiCircle, actMove, {picCircle}},
-    {typeRizidiCircle, actDying,
-     {picCircle, picCircle, picCircle, picCircleCracked, picCircleCracked, picCircleCracked, picCircleShards,
-      picCircleShards, picCircleShards}},
-
-    {typePolosion, actIdle, {picExplosion}},
-    {typePolosion, actMove, {picExplosion}},
-    {typePolosion, actDying, {picExplosion}},
-
-    {typeRizidi, actIdle, {picRizidiStand}},
-    {typeRizidi, actMove, {picRizidiWalk}},
-    {typeRizidi, actAttack1, {picRizidiShoot0, picRizidiShoot1}},
-    {typeRizidi, actAttack2,
-     {picRizidiSummon0, picRizidiSummon1, picRizidiSummon2, picRizidiSummon3, picRizidiSummon0}},
-    {typeRizidi, actAttack3, {picRizidiBlast}},
-    {typeRizidi, actDying, {picRizidiDead}},
-    {typeRizidi, actStunned, {picRizidiStunned}},
-
-    {typeBadMojo, actIdle, {picDodIzazIdle}},
-    {typeBadMojo, actMove, {picDodIzazMove0, picDodIzazMove1, picDodIzazMove2}},
-    {typeBadMojo, actDying, {picDodIzazDying0, picDodIzazDying1, picDodIzazDying2}},
-    {typeBadMojo, actStunned, {picDodIzazIdle}},
-    {typeBadMojo, actAppear, {picDodIzazIdle}},
-
-    {typeJuiceBox, actIdle, {picJuiceBox}},
-    {typeJuiceBox, actMove, {picJuiceBox, picJuiceBox}},
-    {typeJuiceBox, actDying, {picJuiceBox}},
-    {typeJuiceBox, actStunned, {picJuiceBox}},
-    {typeJuiceBox, actAppear, {picJuiceBox}},
-
-    {typePlayerAim, actIdle, {picAimMarker}},
-    {typePlayerAim, actMove, {picAimMarker}},
-    {typePlayerAim, actDying, {picAimMarker}},
-};
-
-// ---------------------------------------------------------------------------
-// Hitboxes: what touching a unit of the kind does to others. Response lists
-// name the touched unit type and the interaction code.
-
-struct response {
-    int touchedType;
-    int code;
-};
-
-struct hitboxRow {
-    int type;
-    int damage;
-    int pushMode;
-    int pushForce;  // fixed
-    int pushTime;
-    int ailments[numAilments];  // haste, noJuice, weak, stun, invic, juiceBoost, slow
-    std::vector<response> normal;
-    std::vector<response> stunned;
-};
-
-const std::vector<hitboxRow> hitboxTable = {
-    // A Vuzu pushes Zudev and juice boxes, hurts Rizidi and its attacks;
-    // stunned and tumbling, it hurts other Zudev and Dod Izazs instead.
-    {typeVuzu, 400, 0, 0, 0, {0, 0, 30, 5, 0, 0, 0},
-     {{typeVuzu, collidePushOnly}, {typeRizidiShot, collideAll}, {typeRizidiCircle, collideAll},
-      {typePolosion, collideAll}, {typeRizidi, collideAll}, {typeJuiceBox, collidePushOnly}},
-     {{typeVuzu, collideAll}, {typeBadMojo, collideAll}}},
-    {typeRizidiShot, 100, 1, 10 * one, 5, {0, 0, 0, 50, 0, 0, 0},
-     {{typeVuzu, collideAll}},
-     {{typeVuzu, collideAll}}},
-    {typeRizidiCircle, 0, 1, 20 * one, 10, {0, 0, 0, 5, 0, 0, 0},
-     {{typeVuzu, collideAll}},
-     {{typeVuzu, collideAll}}},
-    {typePolosion, 500, 0, 0, 5, {0, 0, 0, 5, 0, 0, 0},
-     {{typeVuzu, collideAll}, {typeBadMojo, collideAll}},
-     {{typeVuzu, collideAll}, {typeBadMojo, collideAll}}},
-    // Rizidi's body does no damage but marks what it touches as hit.
-    {typeRizidi, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0},
-     {{typeVuzu, collideAll}, {typeBadMojo, collideAll}, {typeJuiceBox, collideAll}},
-     {{typeJuiceBox, collideAll}}},
-    {typeBadMojo, 0, 0, 0, 0, {0, 30, 60, 0, 0, 0, 120},
-     {{typePolosion, collideHarmOnly}, {typeRizidi, collideAll}, {typeJuiceBox, collidePushOnly}},
-     {{typePolosion, collideHarmOnly}, {typeRizidi, collideAll}}},
-    // A juice box heals (negative damage) and hastens Rizidi.
-    {typeJuiceBox, -100, 0, 0, 0, {30, 0, 0, 0, 30, 60, 0},
-     {{typeVuzu, collidePushOnly}, {typeRizidi, collideAll}},
-     {}},
-    {typePlayerAim, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}, {}, {}},
-};
-
-const hitboxRow* findHitbox(int type) {
-    for (const hitboxRow& row : hitboxTable)
-        if (row.type == type) return &row;
-    return nullptr;
-}
 
 // ---------------------------------------------------------------------------
 // Rounds: arena, pictures, text, hue and the units queued with their delays.
@@ -253,27 +90,26 @@ void loader::init(unitList* units, DATAFILE* data) {
 }
 
 void loader::createUnit(int type, unitList* units, DATAFILE* data) {
-    const hitboxRow* hit = findHitbox(type);
-    if (!hit || !units) return;
+    const kindRow* kind = findKind(type);
+    if (!kind || !kind->hasRecords || !units) return;
 
     unitGraphics* pictures = new unitGraphics();
     pictures->kindID = type;
-    for (const pictureRow& row : pictureTable) {
-        if (row.type != type) continue;
-        for (int index : row.pics) pictures->insertPic(dataObj::getPic(data, index), row.activity);
-    }
+    for (const kindPictures& set : kind->pictures)
+        for (int index : set.pics) pictures->insertPic(dataObj::getPic(data, index), set.activity);
     units->addGraphics(pictures);
 
+    const kindContact& contact = kind->contact;
     hitbox* box = new hitbox();
     box->kindID = type;
-    box->damage = hit->damage;
-    box->pushMode = hit->pushMode;
+    box->damage = contact.damage;
+    box->pushMode = contact.pushMode;
     box->pushAngle = 0;
-    box->pushForce = hit->pushForce;
-    box->pushTime = hit->pushTime;
-    for (int code = 0; code < numAilments; code++) box->inflictAilments[code] = hit->ailments[code];
-    for (const response& r : hit->normal) box->addCollide(r.touchedType, r.code, false);
-    for (const response& r : hit->stunned) box->addCollide(r.touchedType, r.code, true);
+    box->pushForce = contact.pushForce;
+    box->pushTime = contact.pushTime;
+    for (int code = 0; code < numAilments; code++) box->inflictAilments[code] = contact.ailments[code];
+    for (const kindResponse& r : contact.normal) box->addCollide(r.touchedType, r.code, false);
+    for (const kindResponse& r : contact.stunned) box->addCollide(r.touchedType, r.code, true);
     units->addHitbox(box);
 }
 
@@ -281,19 +117,30 @@ void loader::loadUnit(int type, unit*& newUnit) {
     const kindRow* kind = findKind(type);
     if (!kind) return;
     unit* made = kind->construct();
-    made->setDeathTimeRemoval(kind->deathTimeRemoval);
-    made->setDiesWhenHitsWall(kind->diesWhenHitsWall);
-    made->setImmuneToAilments(kind->immuneToAilments);
-    made->setIgnoreWall(kind->ignoreWall);
-    made->setDrawScale(kind->drawScale);
-    made->setKnockbackMul(kind->knockbackMul);
+    const kindNumbers& n = kind->numbers;
+    made->setHP(n.HP);
+    made->setMaxHP(n.maxHP);
+    made->setMoveSpeed(n.moveSpeed);
+    made->setMoveType(n.moveType);
+    made->setTimeToLive(n.timeToLive);
+    made->setAffiliation(n.side);
+    made->setDeathTimeRemoval(n.deathTimeRemoval);
+    made->setJuiceValue(n.juiceValue);
+    made->setDrawScale(n.drawScale);
+    made->setKnockbackMul(n.knockbackMul);
+    made->setStatusAilment(ailmentInvic, n.invincible);
+    made->setDiesWhenHitsWall(n.flags & wallKills);
+    made->setImmuneToAilments(n.flags & immune);
+    made->setIgnoreWall(n.flags & passesWalls);
+    made->setDiesWhenHit(n.flags & diesWhenHit);
+    made->setHelpsPlayer(n.flags & helpsPlayer);
+    made->setAppearing(n.flags & appears);
     newUnit = made;
 }
 
 int loader::getAffiliationByUnit(int type) {
-    if (type == typePlayer) return sidePlayer;
-    if (type == typeVuzu) return sideEnemy;
-    return sideNeither;
+    const kindRow* kind = findKind(type);
+    return kind && kind->waitingCounts ? kind->numbers.side : sideNeither;
 }
 
 void loader::loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, dataObj* data,

@@ -7,16 +7,7 @@ namespace {
 const int closeRange = 150;  // pixels: nearer than this it creeps at half step
 }
 
-void badMojoUnit::init(int, int, int) {
-    aimAngle = 0;
-    HP = 1;
-    maxHP = 1;
-    timeToLive = 120;
-    moveSpeed = itofix(5);
-    affiliation = sideEnemy;
-    diesWhenHit = true;
-    juiceValue = 50;
-}
+void badMojoUnit::init(int, int, int) { aimAngle = 0; }
 
 void badMojoUnit::processInput(dataObj*, unitList* units) {
     unit* target = units ? units->findPlayer() : nullptr;

@@ -6,7 +6,6 @@
 // A juice box: stays where it is pushed, heals and hastens Rizidi on touch.
 class juiceBoxUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
     void processInput(dataObj* data, unitList* units) override;
 };
 

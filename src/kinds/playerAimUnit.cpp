@@ -18,17 +18,6 @@ int mickeysToFixed(int n) {
 
 }  // namespace
 
-void playerAimUnit::init(int, int, int) {
-    HP = 20000;
-    maxHP = 30000;
-    moveType = 2;  // rides on its owner
-    immuneToAilments = true;
-    ignoreWall = true;
-    statusAilments[ailmentInvic] = 30000;
-    affiliation = sideNeither;
-    juiceValue = 0;
-}
-
 void playerAimUnit::processInput(dataObj* data, unitList* units) {
     if (!data || !units) return;
     inputObj* input = data->getInputObj();

@@ -7,7 +7,6 @@
 // its draw angle is where the player's character faces and attacks.
 class playerAimUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
     void processInput(dataObj* data, unitList* units) override;
 };
 

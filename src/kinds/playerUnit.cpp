@@ -4,7 +4,6 @@ void playerUnit::init(int, int, int) {
     attackCost1 = 0;
     attackCost2 = 0;
     attackCost3 = 0;
-    affiliation = sidePlayer;
 }
 
 // A plain player character has no behaviour and no attacks of its own.

@@ -4,14 +4,7 @@ namespace {
 const int growPerFrame = 1966;  // 0.03 in fixed point
 }
 
-void polosionUnit::init(int, int, int) {
-    juiceValue = 0;
-    growStep = 0;
-    moveType = 1;
-    HP = 30000;
-    timeToLive = 20;
-    immuneToAilments = true;
-}
+void polosionUnit::init(int, int, int) { growStep = 0; }
 
 void polosionUnit::processInput(dataObj*, unitList*) {
     // Held where it was set off; the growing scale also widens its reach.

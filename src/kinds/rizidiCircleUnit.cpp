@@ -10,18 +10,7 @@ const int orbitStep = 4;     // steps per frame: one turn in 64 frames
 const int orbitRadius = 50;  // pixels from Rizidi
 }
 
-void rizidiCircleUnit::init(int, int, int) {
-    juiceValue = 0;
-    orbitAngle = 0;
-    moveSpeed = itofix(20);
-    moveType = 2;  // rides on its owner plus the orbit offset
-    HP = 2000;
-    maxHP = 1000;
-    timeToLive = 120;
-    immuneToAilments = true;
-    ignoreWall = true;
-    affiliation = sideNeither;
-}
+void rizidiCircleUnit::init(int, int, int) { orbitAngle = 0; }
 
 void rizidiCircleUnit::processInput(dataObj*, unitList* units) {
     if (units) {

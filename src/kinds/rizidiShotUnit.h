@@ -6,7 +6,6 @@
 // Rizidi's shot: flies straight along its move angle until a wall or its lifetime ends.
 class rizidiShotUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
     void processInput(dataObj* data, unitList* units) override;
 };
 

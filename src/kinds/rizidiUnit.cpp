@@ -40,10 +40,6 @@ void rizidiUnit::init(int, int, int) {
     attackCost1 = 0;
     attackCost2 = 200;
     attackCost3 = 1500;
-    setHP(1000);
-    setMaxHP(3000);
-    moveSpeed = itofix(15);
-    affiliation = sidePlayer;
 }
 
 void rizidiUnit::processInput(dataObj* data, unitList* units) {

@@ -8,24 +8,27 @@
 #include "units/vorkMath.h"
 
 namespace {
-const int supaVuzuDamage = 750;  // every Vuzu hits this hard once a SupaVuzu exists
-}
+
+// The SupaVuzu: what a third init argument of 1 makes of a Vuzu.
+const struct {
+    int HP, maxHP;
+    int moveSpeed;  // fixed
+    int drawScale;  // fixed
+    int damage;     // every Vuzu hits this hard once a SupaVuzu exists
+} supaVuzu = {5000, 5000, itofix(10), itofix(2), 750};
+
+}  // namespace
 
 void vuzu::init(int arg1, int arg2, int arg3) {
     aimAngle = itofix(std::rand() % 256);
-    statusAilments[ailmentInvic] = 5;
-    HP = 1000;
-    maxHP = 1000;
-    moveSpeed = itofix(2);
-    appearing = true;
     if (arg3 == 1) {
-        // The SupaVuzu. Its hitbox is the one all Zudev share, so the harder
-        // hits last for every Vuzu until the records are made anew.
-        HP = 5000;
-        maxHP = 5000;
-        moveSpeed = itofix(10);
-        drawScale = itofix(2);
-        if (box) box->damage = supaVuzuDamage;
+        // Its hitbox is the one all Zudev share, so the harder hits last for
+        // every Vuzu until the records are made anew.
+        HP = supaVuzu.HP;
+        maxHP = supaVuzu.maxHP;
+        moveSpeed = supaVuzu.moveSpeed;
+        drawScale = supaVuzu.drawScale;
+        if (box) box->damage = supaVuzu.damage;
         immuneToAilments = true;
         showHPBar = true;
         eventSink::current().report(evSupaArrives, fixtoi(posX));
@@ -34,7 +37,6 @@ void vuzu::init(int arg1, int arg2, int arg3) {
     chargeTime = arg2;
     phaseTime = arg1;
     charging = false;
-    affiliation = sideEnemy;
 }
 
 void vuzu::processInput(dataObj*, unitList* units) {

@@ -70,7 +70,7 @@ unit::unit()
       showHPBar(false), moveType(0), moveAngle(0), moveAmount(0), moveSpeed(itofix(5)),
       posX(itofix(400)), posY(itofix(300)), moveOffsetX(0), moveOffsetY(0), box(nullptr),
       knockbackMul(itofix(1)), knockbackX(0), knockbackY(0), knockbackTime(0), HP(1),
-      pendingDamage(0), maxHP(30000), juiceValue(5), deathTimeRemoval(10), timeToLive(-256),
+      pendingDamage(0), maxHP(30000), juiceValue(5), deathTimeRemoval(10), timeToLive(lifetimeForever),
       diesWhenHitsWall(false), hitWall(false), ignoreWall(false), immuneToAilments(false),
       diesWhenHit(false), wasHit(false), helpsPlayer(false), numHitsWhileStun(0), attackDelay1(0),
       attackDelay2(0), attackDelay3(0), moveLockTime(0), activity(actIdle), pendingActivity(actIdle),

@@ -39,6 +39,9 @@ const int numAilments = 7;
 // Affiliations.
 enum { sidePlayer = 0, sideEnemy = 1, sideNeither = 2 };
 
+// A lifetime (timeToLive) that never runs out.
+const int lifetimeForever = -256;
+
 // Every object of a battle: the player's character, its marker, shots and
 // blasts, enemies and pick-ups. Kinds derive from it and set the fields directly.
 class unit {
@@ -104,7 +107,11 @@ public:
     bool getIgnoreWall() { return ignoreWall; }
     void setIgnoreWall(bool b) { ignoreWall = b; }
     void setImmuneToAilments(bool b) { immuneToAilments = b; }
+    void setDiesWhenHit(bool b) { diesWhenHit = b; }
     bool getHelpsPlayer() { return helpsPlayer; }
+    void setHelpsPlayer(bool b) { helpsPlayer = b; }
+    void setAppearing(bool b) { appearing = b; }
+    void setJuiceValue(int juice) { juiceValue = juice; }
     int getDrawScale() { return drawScale; }
     void setDrawScale(int scale) { drawScale = scale; }
     int getKnockbackMul() { return knockbackMul; }
@@ -116,6 +123,7 @@ public:
     // Ailment tables: codes 0..6; any other code throws std::out_of_range.
     int getStatusAilment(int code) { return statusAilments.at(code); }
     void addStatusAilment(int code, int frames) { statusAilments.at(code) += frames; }
+    void setStatusAilment(int code, int frames) { statusAilments.at(code) = frames; }
     int getBiggestStatusTime(int code) { return biggestStatusTimes.at(code); }
     int getInvicTime() { return statusAilments.at(ailmentInvic); }
     int getStunTime() { return statusAilments.at(ailmentStun); }
