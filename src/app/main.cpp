@@ -9,6 +9,7 @@
 #include "menus/config.h"
 #include "shell/commandLine.h"
 #include "shell/dataObj.h"
+#include "shell/desktopFit.h"
 #include "shell/gamePaths.h"
 #include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
@@ -26,11 +27,22 @@ const int safeWidth = 640;
 const int safeHeight = 480;
 
 // The configured mode, else 640x480 with the safe driver; the settings keep
-// the configured mode either way. False when no graphics mode could be set.
+// the configured mode either way, and the video settings learn which mode is
+// on the screen. A window larger than the desktop counts as a mode that
+// cannot be set. False when no graphics mode could be set.
 bool setScreenMode(videoSettings* video) {
+    const int driver = video->getGfxDriver();
+    const int w = video->getResolutionX();
+    const int h = video->getResolutionY();
     set_color_depth(video->getColorDepth());
-    if (set_gfx_mode(video->getGfxDriver(), video->getResolutionX(), video->getResolutionY(), 0, 0) == 0) return true;
-    if (set_gfx_mode(GFX_SAFE, safeWidth, safeHeight, 0, 0) == 0) return true;
+    if (modeFitsThisDesktop(driver, w, h) && set_gfx_mode(driver, w, h, 0, 0) == 0) {
+        video->setModeInUse(driver, SCREEN_W, SCREEN_H);
+        return true;
+    }
+    if (set_gfx_mode(GFX_SAFE, safeWidth, safeHeight, 0, 0) == 0) {
+        video->setModeInUse(GFX_SAFE, SCREEN_W, SCREEN_H);
+        return true;
+    }
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
     return false;

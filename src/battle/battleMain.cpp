@@ -9,10 +9,13 @@
 #include "events/eventSink.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
+#include "input/pointerHold.h"
 #include "kinds/playerUnit.h"
+#include "menus/keyNames.h"
 #include "shell/dataObj.h"
 #include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
+#include "shell/windowFocus.h"
 #include "units/arena.h"
 #include "units/unit.h"
 #include "units/unitList.h"
@@ -43,6 +46,11 @@ const int muteKey = KEY_M;
 
 // Muting lasts across battles until M is pressed again.
 bool soundMuted = false;
+
+// The pause overlay: how dark the frame gets (of 255) and how big the word is.
+const int pauseDimAlpha = 128;
+const int pauseWordScale = 4;
+const int pausePanelHalfWidth = 150;
 
 static_assert(numKeyActions == 8, "battleMain keeps one held flag per key action");
 
@@ -121,14 +129,11 @@ int battleMain::init() {
     }
     set_palette(desktop_palette);
 
-    // Without a graphics mode (no screen) the buffer takes the configured size.
+    // The buffer is the size of the screen in use (without a graphics mode,
+    // the configured size).
     videoSettings* video = dataObject->getVideoSettings();
-    int w = video ? video->getResolutionX() : 0;
-    int h = video ? video->getResolutionY() : 0;
-    if (screen && SCREEN_W > 0 && SCREEN_H > 0) {
-        w = SCREEN_W;
-        h = SCREEN_H;
-    }
+    int w = video ? video->getScreenWidth() : 0;
+    int h = video ? video->getScreenHeight() : 0;
     if (w > 0 && h > 0) buffer = create_bitmap(w, h);
 
     LOCK_VARIABLE(frameTick);
@@ -142,6 +147,9 @@ int battleMain::init() {
         timerInstalled = true;
 
     takePictures(datafile);
+    // A new game starts running, whatever the focus did in the menus.
+    windowFocus::watch();
+    windowFocus::takeLoss();
 
     unitListObj = new unitList();
     unitListObj->setLoader(roundLoader);
@@ -237,8 +245,9 @@ int battleMain::go() {
         frameTick = 0;
         return MENU_MSG_ENTER_MENU;
     }
-    int resX = 0, resY = 0;
-    dataObject->getVideoSettings()->getResolution(resX, resY);
+    videoSettings* video = dataObject->getVideoSettings();
+    const int resX = video->getScreenWidth();
+    const int resY = video->getScreenHeight();
 
     if (roundPhase == PHASE_INTRO) {
         gamePaused = true;
@@ -283,6 +292,9 @@ int battleMain::go() {
     if (tick) draw(buffer, arenaBuffer);
     unitListObj->cullUnits();
 
+    // The pointer is the aim's only while the round runs; paused or behind
+    // another window it belongs to the player.
+    pointerHold::hold(!gamePaused && windowFocus::has());
     rememberHeldKeys();
     if (inputObj* input = dataObject->getInputObj()) input->processInput(resX, resY, tick);
     checkMuteKey();
@@ -299,6 +311,12 @@ int battleMain::go() {
             shouldPauseTimer = true;
         else if (roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT)
             shouldPauseTimer = false;
+    }
+    // Turning to another window pauses, as the pause key does; a loss during
+    // the intro waits for the intro to end, which would unpause it.
+    if (roundPhase != PHASE_INTRO && windowFocus::takeLoss() && !gamePaused) {
+        gamePaused = true;
+        shouldPauseTimer = true;
     }
     if (freshRelease(actionMenu)) restart(false, false);
 
@@ -346,6 +364,8 @@ void battleMain::draw(BITMAP* screenBuf, BITMAP* arenaBuf) {
     }
     drawCursor(screenBuf);
     drawDisplay(screenBuf);
+    // The intro freezes the round by itself and shows its title instead.
+    if (gamePaused && roundPhase != PHASE_INTRO) drawPaused(screenBuf);
 }
 
 void battleMain::drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf) {
@@ -394,9 +414,9 @@ void battleMain::drawDisplay(BITMAP* screenBuf) {
     else if (roundPhase == PHASE_WON && battleRound != closingScreen)
         phasePic = winPic;
     if (phasePic) {
-        int resX = 0, resY = 0;
-        dataObject->getVideoSettings()->getResolution(resX, resY);
-        draw_sprite(screenBuf, phasePic, (resX - phasePic->w) / 2, (resY - phasePic->h) / 2);
+        videoSettings* video = dataObject->getVideoSettings();
+        draw_sprite(screenBuf, phasePic, (video->getScreenWidth() - phasePic->w) / 2,
+                    (video->getScreenHeight() - phasePic->h) / 2);
     }
     drawMuteNotice(screenBuf);
 }
@@ -434,7 +454,7 @@ void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
 
     if (timerPic) stretch_sprite(screenBuf, timerPic, hx - hh, below, half, half);
     textprintf_ex(screenBuf, font, hx + 10, below, grey(), -1, "%d", ticks);
-    int resY = video->getResolutionY();
+    int resY = video->getScreenHeight();
     textprintf_ex(screenBuf, font, hx, (17 * resY) / 20 + 30, grey(), -1, "%s", roundDesc);
 }
 
@@ -454,7 +474,7 @@ void battleMain::drawStatus(BITMAP* screenBuf, playerUnit* player) {
     if (!player) return;
     videoSettings* video = dataObject->getVideoSettings();
     arena* field = dataObject->getArena();
-    int resY = video->getResolutionY();
+    int resY = video->getScreenHeight();
     int side = resY / 8;
     if (side <= 0) return;
     int ax = video->getArenaPosX(), ay = video->getArenaPosY();
@@ -483,4 +503,42 @@ void battleMain::drawStatus(BITMAP* screenBuf, playerUnit* player) {
         draw_lit_sprite(screenBuf, scratch, x, y, level);
     }
     destroy_bitmap(scratch);
+}
+
+// The paused frame dimmed, "PAUSED" over it and the player's own keys to go on.
+void battleMain::drawPaused(BITMAP* screenBuf) {
+    const int cx = screenBuf->w / 2;
+    const int cy = screenBuf->h / 2;
+    const char* word = "PAUSED";
+    const int wordW = text_length(font, word), wordH = text_height(font);
+    const int lineH = text_height(font) + 6;
+
+    // Dimmed twice behind the words, so they read well over a busy arena.
+    drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+    set_trans_blender(0, 0, 0, pauseDimAlpha);
+    rectfill(screenBuf, 0, 0, screenBuf->w - 1, screenBuf->h - 1, makecol(0, 0, 0));
+    rectfill(screenBuf, cx - pausePanelHalfWidth, cy - wordH * pauseWordScale - 20, cx + pausePanelHalfWidth,
+             cy + 10 + 3 * lineH + 4, makecol(0, 0, 0));
+    solid_mode();
+
+    const int white = makecol(255, 255, 255);
+    if (BITMAP* small = create_bitmap(wordW, wordH)) {
+        clear_to_color(small, bitmap_mask_color(small));
+        textout_ex(small, font, word, 0, 0, white, -1);
+        stretch_sprite(screenBuf, small, cx - wordW * pauseWordScale / 2, cy - wordH * pauseWordScale - 10,
+                       wordW * pauseWordScale, wordH * pauseWordScale);
+        destroy_bitmap(small);
+    }
+
+    std::vector<int>* keys = dataObject->getInputObj() ? dataObject->getInputObj()->getKeyMap() : nullptr;
+    const struct {
+        int action;
+        const char* what;
+    } lines[] = {{actionPause, "resume"}, {actionMenu, "restart the round"}, {actionQuit, "leave to the main menu"}};
+    int y = cy + 10;
+    for (const auto& line : lines) {
+        const int code = keys && line.action < static_cast<int>(keys->size()) ? (*keys)[line.action] : 0;
+        textprintf_centre_ex(screenBuf, font, cx, y, white, -1, "%s: %s", playerKeyName(code), line.what);
+        y += lineH;
+    }
 }

@@ -54,6 +54,7 @@ public:
     void drawTimerBar(BITMAP* screenBuf, int ticks);
     void drawStatus(BITMAP* screenBuf, playerUnit* player);
     void drawMuteNotice(BITMAP* screenBuf);
+    void drawPaused(BITMAP* screenBuf);
 
     BITMAP* getBuffer() { return buffer; }
     BITMAP* getArenaBuffer() { return arenaBuffer; }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "input/cursor.h"
+#include "input/pointerHold.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ void inputObj::processInput(int maxX, int maxY, bool clearClicks) {
     for (size_t slot = 0; slot < keyMap->size() && slot < keyWasHit->size() && slot < keyWasClicked->size(); ++slot)
         updateFlags(*keyWasHit, *keyWasClicked, slot, keyIsDown((*keyMap)[slot]), clearClicks);
 
-    // Without a mouse driver there is no movement to measure.
     int mickeyX = 0, mickeyY = 0;
-    if (mouse_driver) get_mouse_mickeys(&mickeyX, &mickeyY);
+    pointerHold::readMickeys(mickeyX, mickeyY);
     mouseCursor->setMouseMickeys(mickeyX, mickeyY);
 
     mouseCursor->setCursorShouldBe(clamp(mouse_x, 0, maxX), clamp(mouse_y, 0, maxY));

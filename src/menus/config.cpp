@@ -5,9 +5,11 @@
 
 #include "events/eventSink.h"
 #include "input/inputObj.h"
+#include "input/pointerHold.h"
 #include "menus/keyNames.h"
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"
+#include "shell/desktopFit.h"
 #include "shell/videoSettings.h"
 #include "units/vorkMath.h"
 
@@ -85,11 +87,18 @@ int clampThreshold(int t) {
 // and the end of the program, since there is no screen left to show a menu on.
 void restorePreviousMode() {
     set_color_depth(gfxDepth);
-    if (set_gfx_mode(gfxCard, gfxWidth, gfxHeight, 0, 0) != 0 &&
-        set_gfx_mode(GFX_SAFE, safeModeWidth, safeModeHeight, 0, 0) != 0) {
-        set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-        allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
-        std::exit(0);
+    if (set_gfx_mode(gfxCard, gfxWidth, gfxHeight, 0, 0) != 0) {
+        if (set_gfx_mode(GFX_SAFE, safeModeWidth, safeModeHeight, 0, 0) != 0) {
+            set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+            allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
+            std::exit(0);
+        }
+        // The menus now describe the safe mode, the screen in use.
+        gfxCard = GFX_SAFE;
+        gfxWidth = SCREEN_W;
+        gfxHeight = SCREEN_H;
+        describeMode();
+        if (dOConfig) dOConfig->getVideoSettings()->setModeInUse(gfxCard, gfxWidth, gfxHeight);
     }
     resetMenuColors(get_color_depth());
 }
@@ -260,8 +269,10 @@ int config::go(dataObj* d) {
     if (!d) resetMenuColors(get_color_depth());
     mainMsg = MENU_MSG_SHOW_MENU;
     eventSink::current().setScene(sceneMenu);
-    centre_dialog(mainMenuDialog);
-    do_dialog(mainMenuDialog, mainStartRow);
+    // The pointer is the player's in the menus.
+    pointerHold::hold(false);
+    int exitRow = -1;
+    runDialog(mainMenuDialog, mainStartRow, exitRow);
     return mainMsg;
 }
 
@@ -269,10 +280,12 @@ void prepareMenus(dataObj* d) {
     dOConfig = d;
 
     videoSettings* video = d->getVideoSettings();
-    gfxWidth = video->getResolutionX();
-    gfxHeight = video->getResolutionY();
+    // The mode on the screen, which after start-up's fall-back is not the
+    // configured one.
+    gfxWidth = video->getScreenWidth();
+    gfxHeight = video->getScreenHeight();
     gfxDepth = video->getColorDepth();
-    gfxCard = video->getGfxDriver();
+    gfxCard = video->getDriverInUse();
     describeMode();
     resetMenuColors(gfxDepth);
 
@@ -356,11 +369,27 @@ int gfxToMain() {
     return D_CLOSE;
 }
 
+// A dialog acts only on keys pressed while it shows: the battle never reads
+// the keyboard buffer, and what it left there would press the dialog's
+// buttons (Space on "Start", then "GO!!!").
+void runDialog(DIALOG* dialog, int focus, int& exitRow) {
+    clear_keybuf();
+    centre_dialog(dialog);
+    exitRow = do_dialog(dialog, focus);
+}
+
+// Every way back from a settings dialog to the main menu saves, as its "Main
+// Menu" button does (which has saved already).
+void backToMainMenu(int exitRow, int mainMenuRow) {
+    if (exitRow != mainMenuRow && dOConfig) dOConfig->saveConfig();
+}
+
 // ---- Graphics dialog ----------------------------------------------------------
 
 int gfxConfig() {
-    centre_dialog(gfxConfigDialog);
-    do_dialog(gfxConfigDialog, gfxMainMenuRow);
+    int exitRow = -1;
+    runDialog(gfxConfigDialog, gfxMainMenuRow, exitRow);
+    backToMainMenu(exitRow, gfxMainMenuRow);
     redrawMenu(nullptr);
     redrawMenu(mainMenuDialog);
     return D_O_K;
@@ -382,10 +411,16 @@ int pickDefaultScreenMode() {
 }
 
 int tryToSwitchMode(int depth, int card, int w, int h) {
-    set_color_depth(depth);
-    const bool failed = set_gfx_mode(card, w, h, 0, 0) != 0;
+    // A window larger than the desktop is refused like a mode that fails,
+    // without touching the screen.
+    const bool fits = modeFitsThisDesktop(card, w, h);
+    bool failed = !fits;
+    if (fits) {
+        set_color_depth(depth);
+        failed = set_gfx_mode(card, w, h, 0, 0) != 0;
+    }
     if (failed || depth == 8) {
-        restorePreviousMode();
+        if (fits) restorePreviousMode();
         if (depth == 8)
             alert("VORK does not support 8-bit color depth.", "Try a different color depth.", nullptr, "&OK", nullptr,
                   'o', 0);
@@ -408,21 +443,23 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
         video->setResolution(w, h);
         video->setColorDepth(depth);
         video->setGfxDriver(card);
+        video->setModeInUse(card, w, h);
     }
     redrawMenu(gfxConfigDialog);
     return 0;
 }
 
-int screenModeFilter(int, int w, int h, int color_depth) {
+int screenModeFilter(int card, int w, int h, int color_depth) {
     if (color_depth == 8 || w < 400 || h < 400) return 1;
-    return 0;
+    return modeFitsThisDesktop(card, w, h) ? 0 : 1;
 }
 
 // ---- Controls dialog ----------------------------------------------------------
 
 int keyConfig() {
-    centre_dialog(keyConfigDialog);
-    do_dialog(keyConfigDialog, keyMainMenuRow);
+    int exitRow = -1;
+    runDialog(keyConfigDialog, keyMainMenuRow, exitRow);
+    backToMainMenu(exitRow, keyMainMenuRow);
     redrawMenu(mainMenuDialog);
     return D_O_K;
 }
@@ -452,7 +489,7 @@ int changeButton(int slot) {
     }
     // Every key counts, Esc and keys bound elsewhere included.
     const int code = readkey() >> 8;
-    bindKey(slot, code);
+    rebindKey(slot, code);
     eventSink::current().report(evKeyRebound);
     if (dOConfig && keys) dOConfig->getInputObj()->setKeyMap(keys);
     redrawMenu(keyConfigDialog);
@@ -463,6 +500,14 @@ void bindKey(int slot, int code) {
     if (slot < 0 || slot >= numKeyActions) return;
     keyConfigDialog[keyFirstNameRow + 2 * slot].dp = text(keyName(code));
     if (keys && slot < static_cast<int>(keys->size())) (*keys)[slot] = code;
+}
+
+void rebindKey(int slot, int code) {
+    if (slot < 0 || slot >= numKeyActions || !keys || slot >= static_cast<int>(keys->size())) return;
+    const int oldCode = (*keys)[slot];
+    for (int other = 0; other < numKeyActions && other < static_cast<int>(keys->size()); ++other)
+        if (other != slot && (*keys)[other] == code) bindKey(other, oldCode);
+    bindKey(slot, code);
 }
 
 int defaultControls() {
@@ -520,7 +565,7 @@ int mouse_proc(int msg, DIALOG* d, int) {
         // The white period only has to run down to zero.
         if (thresholdTimer > 0) --thresholdTimer;
         int mickeyX = 0, mickeyY = 0;
-        if (mouse_driver) get_mouse_mickeys(&mickeyX, &mickeyY);
+        pointerHold::readMickeys(mickeyX, mickeyY);
         if (moveArrow(mickeyX, mickeyY, keyConfigDialog[keySliderRow].d2)) object_message(d, MSG_DRAW, 0);
     } else if (msg == MSG_DRAW) {
         drawArrow(d);
@@ -531,9 +576,10 @@ int mouse_proc(int msg, DIALOG* d, int) {
 // ---- Start dialog -------------------------------------------------------------
 
 int startConfig() {
-    centre_dialog(startConfigDialog);
-    do_dialog(startConfigDialog, startGoRow);
+    int exitRow = -1;
+    runDialog(startConfigDialog, startGoRow, exitRow);
     if (mainMsg == MENU_MSG_NEW_GAME) return D_CLOSE;
+    backToMainMenu(exitRow, startMainMenuRow);
     redrawMenu(mainMenuDialog);
     return D_O_K;
 }

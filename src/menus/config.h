@@ -70,6 +70,7 @@ const int keySliderRow = 24;
 const int keyThresholdTextRow = 25;
 const int keyArrowRow = 26;
 const int startGoRow = 3;
+const int startMainMenuRow = 4;
 const int startPictureRow = 5;
 const int startDescRow = 6;
 const int startListRow = 7;
@@ -89,6 +90,11 @@ void resetMenuColors(int depth);
 void redrawMenu(DIALOG* d);
 int quit();
 int gfxToMain();
+// Runs a dialog that acts only on keys pressed while it shows; exitRow is
+// the row that closed it, -1 for Esc.
+void runDialog(DIALOG* dialog, int focus, int& exitRow);
+// Saves unless the dialog was left through its "Main Menu" row, which has.
+void backToMainMenu(int exitRow, int mainMenuRow);
 
 // ---- Graphics dialog ----------------------------------------------------------
 
@@ -112,6 +118,9 @@ int changeButtonQuit();
 int changeButton(int slot);
 // Stores a key code in a slot and shows its name; other slots change nothing.
 void bindKey(int slot, int code);
+// Binds the key the player chose. An action that had that key takes the
+// slot's old one, so no two actions share a key the player picked.
+void rebindKey(int slot, int code);
 int defaultControls();
 int updateThresholdSlider(void* dp3, int d2);
 // Turns the arrow for one mouse movement; false when the movement is too

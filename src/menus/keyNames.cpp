@@ -1,5 +1,7 @@
 #include "menus/keyNames.h"
 
+#include <cstring>
+
 const char* key_names[keyNameCount] = {
     "(none)",              // 0
     "KEY_A",               // 1
@@ -134,4 +136,11 @@ const char* key_names[keyNameCount] = {
 const char* keyName(int code) {
     if (code < 0 || code >= keyNameCount) return key_names[0];
     return key_names[code];
+}
+
+const char* playerKeyName(int code) {
+    const char* name = keyName(code);
+    const char prefix[] = "KEY_";
+    const size_t prefixLength = sizeof prefix - 1;
+    return std::strncmp(name, prefix, prefixLength) == 0 ? name + prefixLength : name;
 }

@@ -10,4 +10,8 @@ extern const char* key_names[keyNameCount];
 // hand-edited settings file can hold one).
 const char* keyName(int code);
 
+// The same without the constant's "KEY_" prefix, as the battle shows a key
+// to the player: "TAB", "F10", "ESC".
+const char* playerKeyName(int code);
+
 #endif

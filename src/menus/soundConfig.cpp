@@ -53,9 +53,10 @@ DIALOG soundConfigDialog[] = {
 
 int soundConfig::open() {
     takeSettings(dOConfig);
-    centre_dialog(soundConfigDialog);
     set_dialog_color(soundConfigDialog, gui_fg_color, gui_bg_color);
-    do_dialog(soundConfigDialog, soundMainMenuRow);
+    int exitRow = -1;
+    runDialog(soundConfigDialog, soundMainMenuRow, exitRow);
+    backToMainMenu(exitRow, soundMainMenuRow);
     redrawMenu(mainMenuDialog);
     return D_O_K;
 }

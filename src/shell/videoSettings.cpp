@@ -20,14 +20,22 @@ int scaledPixels(int scale, int size) {
 
 videoSettings::videoSettings()
     : resolutionX(640), resolutionY(480), bkgR(0), bkgG(0), bkgB(0), transR(0), transG(0), transB(0),
-      colorDepth(24), gfxDriver(GFX_AUTODETECT_WINDOWED), arenaPosX(0), arenaPosY(0), arenaScale(itofix(1)),
+      colorDepth(24), gfxDriver(GFX_AUTODETECT_WINDOWED), inUseKnown(false), inUseDriver(0),
+      inUseWidth(0), inUseHeight(0), arenaPosX(0), arenaPosY(0), arenaScale(itofix(1)),
       hpBarStartX(0), hpBarStartY(0), hpBarSizeX(0), hpBarSizeY(0) {
     setBkgCols(0.0f, 1.0f);
 }
 
+void videoSettings::setModeInUse(int driver, int w, int h) {
+    inUseKnown = true;
+    inUseDriver = driver;
+    inUseWidth = w;
+    inUseHeight = h;
+}
+
 void videoSettings::setObjectPositions(int arenaSizeX, int arenaSizeY) {
-    const int w = resolutionX;
-    const int h = resolutionY;
+    const int w = getScreenWidth();
+    const int h = getScreenHeight();
     if (arenaSizeX <= 0 || arenaSizeY <= 0 || w <= 0 || h <= 0) {
         // Nothing sensible to fit (or no screen to fit it to): park the arena below the screen.
         arenaScale = itofix(1);

@@ -17,7 +17,17 @@ public:
     int getGfxDriver() { return gfxDriver; }
     void setGfxDriver(int driver) { gfxDriver = driver; }
 
-    // Recomputes arena position and scale and the HP bar for an arena size.
+    // The mode actually on the screen. It is the configured one unless
+    // start-up had to fall back to another; the battle view is laid out for
+    // it and the menus describe it, while the settings file keeps the
+    // configured mode until the player picks a new one.
+    void setModeInUse(int driver, int w, int h);
+    int getScreenWidth() { return inUseKnown ? inUseWidth : resolutionX; }
+    int getScreenHeight() { return inUseKnown ? inUseHeight : resolutionY; }
+    int getDriverInUse() { return inUseKnown ? inUseDriver : gfxDriver; }
+
+    // Recomputes arena position and scale and the HP bar for an arena size,
+    // on the screen in use.
     void setObjectPositions(int arenaSizeX, int arenaSizeY);
     // Background at value 0.1875 and highlight at full value, hue in degrees.
     void setBkgCols(float hue, float saturation);
@@ -38,6 +48,8 @@ private:
     int transR, transG, transB;
     int colorDepth;
     int gfxDriver;
+    bool inUseKnown;
+    int inUseDriver, inUseWidth, inUseHeight;
     int arenaPosX, arenaPosY;
     int arenaScale;  // fixed, screen pixels per arena pixel
     int hpBarStartX, hpBarStartY;
