@@ -241,8 +241,8 @@ TEST_F(battleScreen, StatusAtItsFullTimeIsTintedAndNoneShowsWhenTimesRunOut) {
     EXPECT_EQ(changedArea().x1, -1) << "an icon for a status that has run out";
 }
 
-// At most one picture, centred on the configured resolution: the title in the
-// intro, won and lost at the end of a round, none on the closing screen.
+// At most one picture, centred on the screen: the title in the intro, won
+// and lost at the end of a round, none on the closing screen.
 TEST_F(battleScreen, PhasePicturesAreCentredAndAbsentOnTheClosingScreen) {
     struct phaseCase {
         const char* name;
@@ -281,6 +281,48 @@ TEST_F(battleScreen, PhasePicturesAreCentredAndAbsentOnTheClosingScreen) {
         }
     }
     destroy_bitmap(plain);
+}
+
+// Paused, the frame is dimmed to half under "PAUSED" and the keys that go on,
+// named after the player's own bindings. The intro, frozen too, shows its
+// title instead.
+TEST_F(battleScreen, PausedFrameIsDimmedUnderTheWordAndThePlayersKeys) {
+    addPlayer(100, 100);
+    battle.setRoundPhase(PHASE_FIGHT);
+    gamePaused = false;
+    battle.draw(buf, battle.getArenaBuffer());
+    BITMAP* running = create_bitmap(buf->w, buf->h);
+    blit(buf, running, 0, 0, 0, 0, buf->w, buf->h);
+
+    gamePaused = true;
+    battle.draw(buf, battle.getArenaBuffer());
+    const int corner = getpixel(running, 2, 2);
+    EXPECT_NEAR(getr(getpixel(buf, 2, 2)), getr(corner) / 2, 1);
+    EXPECT_NEAR(getg(getpixel(buf, 2, 2)), getg(corner) / 2, 1);
+    EXPECT_NEAR(getb(getpixel(buf, 2, 2)), getb(corner) / 2, 1);
+    const int white = makecol(255, 255, 255);
+    // The big word above the middle, the key lines below it.
+    EXPECT_GT(find(white, 0, buf->h / 2 - 60, buf->h / 2).x1, -1) << "no PAUSED";
+    const box keysWithTab = find(white, 0, buf->h / 2, buf->h / 2 + 60);
+    EXPECT_GT(keysWithTab.x1, -1) << "no key lines";
+
+    // Another pause key changes the lines.
+    (*data.getInputObj()->getKeyMap())[actionPause] = KEY_P;
+    BITMAP* withTab = create_bitmap(buf->w, buf->h);
+    blit(buf, withTab, 0, 0, 0, 0, buf->w, buf->h);
+    battle.draw(buf, battle.getArenaBuffer());
+    int differ = 0;
+    for (int y = buf->h / 2; y < buf->h / 2 + 60; ++y)
+        for (int x = 0; x < buf->w; ++x)
+            if (getpixel(buf, x, y) != getpixel(withTab, x, y)) ++differ;
+    EXPECT_GT(differ, 0) << "the lines do not name the player's pause key";
+
+    battle.setRoundPhase(PHASE_INTRO);
+    battle.draw(buf, battle.getArenaBuffer());
+    EXPECT_EQ(getpixel(buf, 2, 2), corner) << "the intro is not dimmed";
+    gamePaused = false;
+    destroy_bitmap(withTab);
+    destroy_bitmap(running);
 }
 
 // The whole frame: background, the arena scaled to its place, the cursor at

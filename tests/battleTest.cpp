@@ -9,6 +9,9 @@
 
 #include "battleTestKit.h"
 #include "input/cursor.h"
+#include "input/pointerHold.h"
+#include "shell/videoSettings.h"
+#include "shell/windowFocus.h"
 #include "units/arena.h"
 
 using battleKit::battleFixture;
@@ -204,6 +207,81 @@ TEST_F(battlePhases, PauseFreezesLogicAndRoundTimerOnlyWhileFighting) {
     passes(5);
     EXPECT_EQ(frameInRound, timer);
     EXPECT_EQ(battle.getPhaseCountdown(), countdown - 5);
+}
+
+// Turning to another window pauses a running round once, as the pause key
+// would; the key resumes it. A loss during the intro pauses when the intro
+// ends, and one from before the battle (in the menus) is forgotten.
+TEST_F(battlePhases, LosingTheFocusPausesTheRound) {
+    fightIn(0, true, true);
+    passes(5);
+    windowFocus::switchedOut();
+    pass();
+    EXPECT_TRUE(gamePaused);
+    EXPECT_TRUE(shouldPauseTimer);
+    const int frames = frameCount;
+    passes(10);
+    EXPECT_EQ(frameCount, frames);
+    windowFocus::switchedIn();
+    tap(actionPause);
+    pass();
+    EXPECT_FALSE(gamePaused);
+    passes(3);
+    EXPECT_FALSE(gamePaused) << "one loss pauses once";
+
+    battle.restart(false, true);
+    windowFocus::switchedOut();
+    windowFocus::switchedIn();
+    passes(16);
+    ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
+    pass();
+    EXPECT_TRUE(gamePaused) << "a loss in the intro pauses after it";
+
+    windowFocus::switchedOut();
+    windowFocus::switchedIn();
+    ASSERT_EQ(battle.init(), 0);
+    stage(true, true);
+    passes(20);
+    EXPECT_FALSE(gamePaused) << "a loss before the battle began";
+}
+
+// The pointer is the aim's only while the round runs unpaused.
+TEST_F(battlePhases, PointerIsHeldOnlyWhileTheRoundRuns) {
+    pass();
+    EXPECT_FALSE(pointerHold::held()) << "intro";
+    fightIn(0, true, true);
+    pass();
+    EXPECT_TRUE(pointerHold::held());
+    // A pass decides the hold before it polls the keys that toggle the pause.
+    tap(actionPause);
+    passes(2);
+    EXPECT_FALSE(pointerHold::held()) << "paused";
+    tap(actionPause);
+    passes(2);
+    EXPECT_TRUE(pointerHold::held());
+    windowFocus::switchedOut();
+    pass();
+    EXPECT_FALSE(pointerHold::held()) << "behind another window";
+    windowFocus::switchedIn();
+    pointerHold::hold(false);
+}
+
+// After start-up's fall-back the battle is built for the screen in use, not
+// for the configured mode.
+TEST_F(battlePhases, BattleIsBuiltForTheScreenInUse) {
+    videoSettings* video = data.getVideoSettings();
+    video->setResolution(1280, 1024);
+    video->setModeInUse(GFX_SAFE, 640, 480);
+    battle.setNextRound(0);
+    ASSERT_EQ(battle.init(), 0);
+    ASSERT_NE(battle.getBuffer(), nullptr);
+    EXPECT_EQ(battle.getBuffer()->w, 640);
+    EXPECT_EQ(battle.getBuffer()->h, 480);
+    // Round 0's 300x300 arena on 640x480: scale 1.12, at (152, 72).
+    EXPECT_EQ(video->getArenaPosX(), 152);
+    EXPECT_EQ(video->getArenaPosY(), 72);
+    EXPECT_EQ(video->getHPBarSizeX(), 448);
+    EXPECT_EQ(video->getResolutionX(), 1280);
 }
 
 TEST_F(battlePhases, RestartDuringTheWonCountdownReplaysTheRoundJustWon) {

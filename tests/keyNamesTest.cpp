@@ -175,4 +175,13 @@ TEST(keyNames, keyNameFallsBackToNoneOutsideTheTable) {
     for (int code : {-1, -500, 128, 1000}) EXPECT_STREQ(keyName(code), "(none)") << "code " << code;
 }
 
+// The battle names keys without the constants' prefix.
+TEST(keyNames, playerKeyNameDropsTheConstantsPrefix) {
+    const struct {
+        int code;
+        const char* name;
+    } cases[] = {{KEY_TAB, "TAB"}, {KEY_F10, "F10"}, {KEY_ESC, "ESC"}, {KEY_A, "A"}, {0, "(none)"}, {500, "(none)"}};
+    for (const auto& c : cases) EXPECT_STREQ(playerKeyName(c.code), c.name) << "code " << c.code;
+}
+
 }  // namespace

@@ -77,6 +77,29 @@ TEST(Layout, ScreenWithoutSizeDoesNotDivideByZero) {
     EXPECT_EQ(v.getArenaPosY(), 0);
 }
 
+// After start-up's fall-back the screen is not the configured mode: the
+// battle is laid out for the screen, and the configured mode stays for the
+// settings file.
+TEST(Layout, FollowsTheScreenInUseWhileTheConfiguredModeStays) {
+    videoSettings v;
+    v.setResolution(1280, 1024);
+    EXPECT_EQ(v.getScreenWidth(), 1280);
+    EXPECT_EQ(v.getScreenHeight(), 1024);
+    EXPECT_EQ(v.getDriverInUse(), GFX_AUTODETECT_WINDOWED);
+
+    v.setModeInUse(GFX_SAFE, 640, 480);
+    v.setObjectPositions(400, 300);
+    EXPECT_EQ(v.getArenaPosX(), 96);
+    EXPECT_EQ(v.getArenaPosY(), 72);
+    EXPECT_EQ(v.getHPBarStartY(), 38);
+    EXPECT_EQ(v.getHPBarSizeX(), 448);
+    EXPECT_EQ(v.getHPBarSizeY(), 24);
+    EXPECT_EQ(v.getResolutionX(), 1280);
+    EXPECT_EQ(v.getResolutionY(), 1024);
+    EXPECT_EQ(v.getGfxDriver(), GFX_AUTODETECT_WINDOWED);
+    EXPECT_EQ(v.getDriverInUse(), GFX_SAFE);
+}
+
 TEST(VideoSettings, DefaultsAndRoundColours) {
     videoSettings v;
     EXPECT_EQ(v.getResolutionX(), 640);

@@ -175,6 +175,59 @@ TEST_F(MenuTest, bindingAKeyUpdatesSlotNameAndInputState) {
     EXPECT_EQ(keyMap(), before);
 }
 
+// A key the player chooses that another action already has: the two
+// actions swap keys, and both rows show their new names.
+TEST_F(MenuTest, choosingABoundKeySwapsTheTwoBindings) {
+    struct swapCase {
+        const char* name;
+        int slot, code;
+        std::vector<int> before, after;
+    };
+    const std::vector<int> defaults = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
+    const swapCase cases[] = {
+        {"Left takes Right's D", actionLeft, KEY_D, defaults,
+         {KEY_W, KEY_S, KEY_D, KEY_A, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC}},
+        {"Exit takes Up's W", actionQuit, KEY_W, defaults,
+         {KEY_ESC, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_W}},
+        {"a free key swaps nothing", actionDefense, KEY_T, defaults,
+         {KEY_W, KEY_S, KEY_A, KEY_D, KEY_T, KEY_F10, KEY_TAB, KEY_ESC}},
+        {"a slot's own key changes nothing", actionPause, KEY_TAB, defaults, defaults},
+        {"every action sharing the key takes the old one", actionUp, KEY_A,
+         {KEY_W, KEY_S, KEY_A, KEY_A, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC},
+         {KEY_A, KEY_S, KEY_W, KEY_W, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC}},
+    };
+    prepare();
+    for (const swapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int slot = 0; slot < numKeyActions; ++slot) bindKey(slot, c.before[slot]);
+        rebindKey(c.slot, c.code);
+        EXPECT_EQ(keyMap(), c.after);
+        for (int slot = 0; slot < numKeyActions; ++slot)
+            EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * slot]), keyName(c.after[slot])) << slot;
+    }
+    // A slot outside 0..7 changes nothing.
+    const std::vector<int> before = keyMap();
+    rebindKey(8, KEY_W);
+    rebindKey(-1, KEY_W);
+    EXPECT_EQ(keyMap(), before);
+}
+
+// After start-up fell back to the safe mode, Graphics Settings describes the
+// screen in use, and "Main Menu" still saves the configured mode.
+TEST_F(MenuTest, graphicsSettingsDescribeTheScreenInUse) {
+    videoSettings* video = data.getVideoSettings();
+    video->setResolution(1280, 1024);
+    video->setColorDepth(24);
+    video->setGfxDriver(GFX_AUTODETECT_WINDOWED);
+    video->setModeInUse(GFX_SAFE, 640, 480);
+    prepare();
+    EXPECT_STREQ(gfxDescription, "640x480 at 24-bit color");
+    EXPECT_EQ(gfxCard, GFX_SAFE);
+    EXPECT_EQ(gfxToMain(), D_CLOSE);
+    EXPECT_NE(savedFile().find("resX 1280\nresY 1024\n"), std::string::npos) << savedFile();
+    EXPECT_NE(savedFile().find("gfxDriver 2\n"), std::string::npos) << savedFile();
+}
+
 TEST_F(MenuTest, defaultControlsRestoresKeysButNotTheThreshold) {
     prepare();
     for (int slot = 0; slot < numKeyActions; ++slot) bindKey(slot, KEY_Z);

@@ -17,6 +17,9 @@ E2E_VORK_PID=""
 E2E_EXIT_CODE=""
 E2E_DISPLAY=""
 E2E_WORK=""
+# The test display's screen, the player's desktop: a test may set a smaller
+# one before e2e_init.
+E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -63,7 +66,7 @@ start_xvfb() {
         # -noreset: by default the server starts over whenever its last client
         # leaves (such as the xdotool that checks it is up), and turns away a
         # client that connects meanwhile: the game would end at once.
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "$E2E_SCREEN" -nolisten tcp -noreset >/dev/null 2>&1 &
         E2E_XVFB_PID=$!
         local waited
         for ((waited = 0; waited < 100; waited++)); do
