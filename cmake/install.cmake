@@ -37,6 +37,15 @@ add_custom_command(
   COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/dist/vork.6
   DEPENDS ${CMAKE_BINARY_DIR}/dist/vork.6
   COMMENT "Compressing the man page")
+# The same icon, built into the game for its window.
+set(VORK_WINDOW_ICON_SIZE 48)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/windowIcon.cpp
+  COMMAND vorkIcons --window-icon ${CMAKE_BINARY_DIR}/windowIcon.cpp ${VORK_WINDOW_ICON_SIZE}
+  DEPENDS vorkIcons
+  COMMENT "Drawing the window icon")
+target_sources(vork PRIVATE ${CMAKE_BINARY_DIR}/windowIcon.cpp)
+
 add_custom_target(vorkDist ALL DEPENDS ${VORK_ICON_FILES} ${CMAKE_BINARY_DIR}/dist/vork.6.gz)
 
 install(TARGETS vork RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,6 +1,9 @@
 // Draws VORK's application icon, the title's V in its fire colours on the
-// menu's night sky, at the given sizes and writes each as a PNG file.
+// menu's night sky, at the given sizes and writes each as a PNG file; or, for
+// the game's window, as an XPM picture in a C++ source that hands it to
+// Allegro before the window opens.
 // Usage: vorkIcons <output folder> <size>...   (writes vork-<size>.png)
+//        vorkIcons --window-icon <file.cpp> <size>
 // The pictures are computed, not painted: every size comes from the same
 // shapes, sampled 4x4 times per pixel for smooth edges, so the output is the
 // same on every machine.
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +199,58 @@ std::vector<uint8_t> encodePng(int size, const std::vector<uint8_t>& pixels) {
     return png;
 }
 
+// ---- The window icon: an XPM picture, which has no partial transparency, so
+// a pixel is either the icon's colour or none.
+
+const uint8_t opaqueFrom = 128;
+const char xpmLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+const int xpmLetterCount = sizeof xpmLetters - 1;
+
+std::string xpmCode(int index) {
+    return std::string(1, xpmLetters[index / xpmLetterCount]) + xpmLetters[index % xpmLetterCount];
+}
+
+std::string windowIconSource(int size, const std::vector<uint8_t>& pixels) {
+    std::map<uint32_t, int> codes;  // colour to its index, in order of first use
+    std::vector<std::string> colourLines = {"\"" + xpmCode(0) + " c None\""};
+    std::vector<std::string> rows;
+    for (int y = 0; y < size; ++y) {
+        std::string row;
+        for (int x = 0; x < size; ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * size + x) * 4];
+            if (p[3] < opaqueFrom) {
+                row += xpmCode(0);
+                continue;
+            }
+            const uint32_t rgb = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+            auto found = codes.find(rgb);
+            if (found == codes.end()) {
+                found = codes.emplace(rgb, static_cast<int>(codes.size()) + 1).first;
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(rgb));
+                colourLines.push_back("\"" + xpmCode(found->second) + " c " + hex + "\"");
+            }
+            row += xpmCode(found->second);
+        }
+        rows.push_back("\"" + row + "\"");
+    }
+    std::string text =
+        "// Made by vorkIcons: the game's window icon, which Allegro shows for the\n"
+        "// window it opens when it is set before the library starts.\n"
+        "extern \"C\" void* allegro_icon;\n\n"
+        "namespace {\n\n"
+        "const char* windowIconXpm[] = {\n";
+    text += "    \"" + std::to_string(size) + " " + std::to_string(size) + " " + std::to_string(colourLines.size()) +
+            " 2\",\n";
+    for (const std::string& line : colourLines) text += "    " + line + ",\n";
+    for (const std::string& line : rows) text += "    " + line + ",\n";
+    text +=
+        "};\n\n"
+        "__attribute__((constructor)) void setWindowIcon() { allegro_icon = windowIconXpm; }\n\n"
+        "}  // namespace\n";
+    return text;
+}
+
 bool writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return false;
@@ -202,19 +258,36 @@ bool writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     return std::fclose(f) == 0 && written;
 }
 
+bool writeFile(const std::string& name, const std::string& text) {
+    return writeFile(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace
 
+// A size from the command line; 0 when it is out of range.
+int readSize(const char* text) {
+    const int size = std::atoi(text);
+    if (size >= smallestSize && size <= largestSize) return size;
+    std::fprintf(stderr, "vorkIcons: size %s is not from %d to %d\n", text, smallestSize, largestSize);
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <output folder> <size>...\n", argv[0]);
+    if (argc < 3 || (std::string(argv[1]) == "--window-icon" && argc != 4)) {
+        std::fprintf(stderr, "usage: %s <output folder> <size>...\n       %s --window-icon <file.cpp> <size>\n",
+                     argv[0], argv[0]);
         return 2;
     }
+    if (std::string(argv[1]) == "--window-icon") {
+        const int size = readSize(argv[3]);
+        if (!size) return 2;
+        if (writeFile(argv[2], windowIconSource(size, drawIcon(size)))) return 0;
+        std::fprintf(stderr, "vorkIcons: cannot write %s\n", argv[2]);
+        return 1;
+    }
     for (int i = 2; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
-        if (size < smallestSize || size > largestSize) {
-            std::fprintf(stderr, "vorkIcons: size %s is not from %d to %d\n", argv[i], smallestSize, largestSize);
-            return 2;
-        }
+        const int size = readSize(argv[i]);
+        if (!size) return 2;
         const std::string name = std::string(argv[1]) + "/vork-" + std::to_string(size) + ".png";
         if (!writeFile(name, encodePng(size, drawIcon(size)))) {
             std::fprintf(stderr, "vorkIcons: cannot write %s\n", name.c_str());
