@@ -1,12 +1,14 @@
 // The settings object: vorkConfig.txt reading and writing, and the picture datafile.
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -198,16 +200,17 @@ struct BadInputCase {
     int charID;
 };
 
-// What must be refused, and what is kept when a read stops early.
-TEST_F(SettingsTest, BadValuesAreRefusedOrStopTheRead) {
+// What must be refused; a malformed value loses only itself and the read goes on.
+TEST_F(SettingsTest, BadValuesLoseOnlyThemselves) {
     const std::vector<int> d = defaultKeys;
     const BadInputCase cases[] = {
-        {"word as value stops, earlier kept", "resX 800 keyUp 84 resY abc charID 3", 800, 480,
-         {84, 19, 1, 4, 75, 56, 64, 59}, 0},
-        {"number with trailing letters", "charID 4 resY 12x resX 900", 640, 480, d, 4},
+        {"word as value", "resX 800 keyUp 84 resY abc charID 3", 800, 480, {84, 19, 1, 4, 75, 56, 64, 59}, 3},
+        {"number with trailing letters", "charID 4 resY 12x resX 900", 900, 480, d, 4},
+        {"number with a trailing comma", "keyUp 7, keyDown 84 charID 2", 640, 480, {23, 84, 1, 4, 75, 56, 64, 59}, 2},
+        {"a key as a value takes only that value along", "resX resY 700 charID 1", 640, 480, d, 1},
         {"value missing at the end", "charID 5 resX", 640, 480, d, 5},
-        {"overflowing int", "charID 6 resX 99999999999 resY 700", 640, 480, d, 6},
-        {"overflowing negative", "charID -2147483649 resY 700", 640, 480, d, 0},
+        {"overflowing int", "charID 6 resX 99999999999 resY 700", 640, 700, d, 6},
+        {"overflowing negative", "charID -2147483649 resY 700", 640, 700, d, 0},
         {"lowest int is a number", "charID -2147483648", 640, 480, d, INT_MIN},
         {"key code 0", "keyUp 0", 640, 480, d, 0},
         {"key code 127", "keyDown 127", 640, 480, d, 0},
@@ -231,6 +234,71 @@ TEST_F(SettingsTest, BadValuesAreRefusedOrStopTheRead) {
     }
 }
 
+// One typo in a hand-edited file: the next save keeps every other setting,
+// the key bindings after the typo included.
+TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
+    const std::string custom =
+        "colorDepth 32\nresX 800\nresY 600\ngfxDriver 1\ncontrolThreshold 7,\n"
+        "keyUp 84\nkeyDown 85\nkeyLeft 82\nkeyRight 83\nkeyDefense 3\nkeyMenu 47\nkeyPause 16\nkeyQuit 17\n"
+        "campaignID 2\ncharID 1\n";
+    load(custom);
+    data.saveConfig(file().c_str());
+    std::string expected = custom;
+    expected.replace(expected.find("controlThreshold 7,"), 19, "controlThreshold 0");
+    EXPECT_EQ(readFile(file()), expected);
+}
+
+// Only a regular file is read: anything else of that name counts as no file,
+// and none of them may block or read for ever.
+TEST_F(SettingsTest, SpecialFilesCountAsMissing) {
+    struct special {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+    };
+    const special kinds[] = {
+        {"folder", [](const fs::path& p) { return fs::create_directory(p); }},
+        {"FIFO", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; }},
+        {"link to /dev/zero", [](const fs::path& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
+        {"link to /dev/urandom", [](const fs::path& p) { return symlink("/dev/urandom", p.c_str()) == 0; }},
+        {"link to a folder", [](const fs::path& p) { return symlink("/", p.c_str()) == 0; }},
+        {"dangling link", [](const fs::path& p) { return symlink("/no/such/file", p.c_str()) == 0; }},
+    };
+    for (const special& k : kinds) {
+        SCOPED_TRACE(k.name);
+        fs::remove_all(file());
+        ASSERT_TRUE(k.make(file()));
+        dataObj fresh;
+        fresh.readConfig(file().c_str());
+        EXPECT_EQ(fresh.getVideoSettings()->getResolutionX(), 640);
+        EXPECT_EQ(*fresh.getInputObj()->getKeyMap(), defaultKeys);
+        EXPECT_EQ(fresh.getCharID(), 0);
+    }
+}
+
+// Saving puts a regular file in place of a FIFO or a link; a folder of that
+// name stays as it is, and no half-written file is left beside it.
+TEST_F(SettingsTest, SavingOverSpecialFiles) {
+    data.setCharID(9);
+    fs::remove_all(file());
+    ASSERT_EQ(mkfifo(file().c_str(), 0644), 0);
+    data.saveConfig(file().c_str());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+    EXPECT_NE(readFile(file()).find("\ncharID 9\n"), std::string::npos);
+
+    fs::remove_all(file());
+    ASSERT_EQ(symlink("/dev/null", file().c_str()), 0);
+    data.saveConfig(file().c_str());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+
+    fs::remove_all(file());
+    fs::create_directory(file());
+    writeFile(file() / "keep.txt", "mine");
+    data.saveConfig(file().c_str());
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_EQ(readFile(file() / "keep.txt"), "mine");
+    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt.tmp"));
+}
+
 TEST_F(SettingsTest, BinaryGarbageIsReadWithoutHarm) {
     std::string garbage;
     unsigned state = 12345;
@@ -244,16 +312,23 @@ TEST_F(SettingsTest, BinaryGarbageIsReadWithoutHarm) {
     EXPECT_EQ(keys(), defaultKeys);
 }
 
-TEST_F(SettingsTest, HugeFileWithEndlessTokenIsReadInBoundedSteps) {
-    // A multi-megabyte token cannot be a key: skipped, and the pair after it still applies.
-    std::string text = "resY 600 " + std::string(8 << 20, 'r') + " resX 1000 " + std::string(4 << 20, '7');
+// The game writes a few hundred bytes: a larger file is read only to 64 KB.
+TEST_F(SettingsTest, HugeFileIsReadOnlyToItsFirst64KB) {
+    const size_t limit = 64 * 1024;
+    // A pair that ends just inside the limit counts; one just past it does not.
+    std::string text = "resY 600 ";
+    text += std::string(limit - text.size() - 16, ' ');
+    text += "resX 1000 ";
+    while (text.size() < limit) text += ' ';
+    text += "charID 7 " + std::string(8 << 20, 'r');
     load(text);
-    EXPECT_EQ(video().getResolutionX(), 1000);
     EXPECT_EQ(video().getResolutionY(), 600);
-    // A long run of digits as a value is not a whole number: the read stops there.
-    load("charID " + std::string(1 << 20, '1') + " campaignID 4");
+    EXPECT_EQ(video().getResolutionX(), 1000);
     EXPECT_EQ(data.getCharID(), 0);
-    EXPECT_EQ(data.getCampaignID(), 0);
+    // A long run of digits as a value is not a whole number: only that value is lost.
+    load("charID " + std::string(1000, '1') + " campaignID 4");
+    EXPECT_EQ(data.getCharID(), 0);
+    EXPECT_EQ(data.getCampaignID(), 4);
     // A key's name with more text glued on is no key.
     load("charID" + std::string(100, 'x') + " 9 campaignID 3");
     EXPECT_EQ(data.getCharID(), 0);
@@ -262,9 +337,10 @@ TEST_F(SettingsTest, HugeFileWithEndlessTokenIsReadInBoundedSteps) {
 
 TEST_F(SettingsTest, ManyPairsReadTheLastOne) {
     std::string text;
-    for (int i = 1; i <= 100000; ++i) text += "controlThreshold " + std::to_string(i % 101) + "\n";
+    for (int i = 1; i <= 3000; ++i) text += "controlThreshold " + std::to_string(i % 101) + "\n";
+    ASSERT_LT(text.size(), 64u * 1024);
     load(text);
-    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 100000 % 101);
+    EXPECT_EQ(data.getInputObj()->getControlThreshold(), 3000 % 101);
 }
 
 TEST_F(SettingsTest, SaveIntoAMissingFolderWritesNothing) {

@@ -3,13 +3,14 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "events/eventSink.h"
 #include "input/inputObj.h"
 #include "shell/datafileCheck.h"
+#include "shell/regularFile.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 
@@ -38,6 +39,8 @@ const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
+// The game writes a few hundred bytes; a larger file is read only this far.
+const size_t maxConfigBytes = 64 * 1024;
 
 int findSetting(const std::string& name) {
     for (int i = 0; i < numSettings; ++i)
@@ -126,8 +129,11 @@ void dataObj::readConfig(const char* fileName) {
     bool resolutionGiven = false;
     bool keysGiven = false;
 
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open()) return;
+    // Only a regular file is read, and only its first 64 KB: a folder, FIFO
+    // or device of that name counts as no file at all.
+    std::string text;
+    if (!regularFile::read(fileName, maxConfigBytes, text)) return;
+    std::istringstream in(text);
 
     std::string token;
     bool overlong = false;
@@ -135,8 +141,9 @@ void dataObj::readConfig(const char* fileName) {
         const int setting = overlong ? -1 : findSetting(token);
         if (setting < 0) continue;  // an unknown key or stray token: the next token is the next key
         int value = 0;
-        // A missing or malformed value ends the read; what came before it stands.
-        if (!nextToken(in, token, overlong) || overlong || !parseWholeNumber(token, value)) break;
+        if (!nextToken(in, token, overlong)) break;
+        // A malformed value loses only itself: its key keeps the value it had.
+        if (overlong || !parseWholeNumber(token, value)) continue;
         switch (setting) {
             case cfgColorDepth:
                 video->setColorDepth(value == 15 || value == 24 || value == 32 ? value : 16);
@@ -223,17 +230,17 @@ void dataObj::saveConfig(const char* fileName) {
     values[cfgSoundVolume] = soundVolume;
     values[cfgMusicVolume] = musicVolume;
 
-    const std::string tempName = std::string(fileName) + ".tmp";
-    std::ofstream out(tempName, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return;  // an unwritable folder: the settings stay in memory only
+    std::ostringstream out;
     for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
-    out.close();
-    if (out.fail() || std::rename(tempName.c_str(), fileName) != 0) std::remove(tempName.c_str());
+    // An unwritable folder, or a folder in the file's place: the settings stay in memory only.
+    const std::string tempName = std::string(fileName) + ".tmp";
+    if (!regularFile::create(tempName.c_str(), out.str())) return;
+    if (std::rename(tempName.c_str(), fileName) != 0) std::remove(tempName.c_str());
 }
 
 DATAFILE* dataObj::setDatafile(const char* name) {
-    if (!name || !datafileCheck::holdsPictures(name, pictureCount)) return nullptr;
-    DATAFILE* loaded = load_datafile(name);
+    if (!name) return nullptr;
+    DATAFILE* loaded = datafileCheck::load(name, datafileCheck::pictures(pictureCount));
     if (!loaded) return nullptr;
     if (!holdsGamePictures(loaded)) {
         unload_datafile(loaded);

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs them.
+#   scripts/fuzz.sh [seconds] [settings|datafile ...]
+# Each target runs for the given time (default 60) on its growing corpus in
+# build-fuzz/corpus/, started from seeds made here: settings files, and small
+# datafiles packed with the library's dat tool plus the game's picData.dat.
+# Inputs that crash or break a target's checks land in build-fuzz/findings/;
+# the script then fails. Long run: nice -n 19 bash scripts/fuzz.sh 1800 datafile
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(settings datafile)
+out="$root/build-fuzz"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORK_FUZZ=ON -DVORK_E2E=OFF >/dev/null
+cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz picData >/dev/null
+
+# ---- Seeds --------------------------------------------------------------------
+
+settingsSeeds() {
+    local dir=$1
+    printf 'colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\nkeyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\ncampaignID 0\ncharID 0\n' >"$dir/default.txt"
+    printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
+}
+
+# A mono 8-bit WAV of `count` samples.
+wav() {
+    local file=$1 count=$2
+    {
+        printf 'RIFF'; printf "\\x$(printf %02x $(((36 + count) & 255)))\\x$(printf %02x $(((36 + count) >> 8)))\\x00\\x00"
+        printf 'WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00\x22\x56\x00\x00\x01\x00\x08\x00'
+        printf 'data'; printf "\\x$(printf %02x $((count & 255)))\\x$(printf %02x $((count >> 8)))\\x00\\x00"
+        head -c "$count" /dev/urandom
+    } >"$file"
+}
+
+datafileSeeds() {
+    local dir=$1 work
+    work=$(mktemp -d)
+    (
+        cd "$work"
+        for i in $(seq -w 0 59); do convert -size 4x3 xc:magenta -fill white -draw 'point 1,1' "BMP3:p$i.bmp"; done
+        convert -size 7x5 gradient:red-blue BMP3:wide.bmp
+        wav beep.wav 64
+        dat -a -t BMP -bpp 24 -c0 -s1 "$dir/sixty.dat" p*.bmp >/dev/null
+        dat -a -t BMP -bpp 16 -c0 -s1 "$dir/plain16.dat" p00.bmp wide.bmp >/dev/null
+        dat -a -t BMP -bpp 32 -c1 "$dir/packedObjects.dat" p00.bmp wide.bmp >/dev/null
+        dat -a -t BMP -bpp 8 -c2 "$dir/packedFile.dat" wide.bmp >/dev/null
+        dat -a -t SAMP -c0 -s1 "$dir/sound.dat" beep.wav >/dev/null
+        dat -a -t SAMP -c1 -s1 "$dir/packedSound.dat" beep.wav >/dev/null
+        cp "$dir/plain16.dat" inner.dat
+        dat -a -t FILE -c0 -s1 "$dir/nested.dat" inner.dat >/dev/null 2>&1 || true
+    )
+    rm -rf "$work"
+    cp "$out/picData.dat" "$dir/picData.dat"
+}
+
+# ---- Runs ---------------------------------------------------------------------
+
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+failed=0
+for t in "${targets[@]}"; do
+    case $t in
+        settings | datafile) ;;
+        *) echo "fuzz: unknown target $t (settings or datafile)" >&2; exit 2 ;;
+    esac
+    seeds="$out/seeds/$t" corpus="$out/corpus/$t" findings="$out/findings/$t"
+    rm -rf "$seeds"
+    mkdir -p "$seeds" "$corpus" "$findings"
+    "${t}Seeds" "$seeds"
+    echo "== Fuzzing the $t reader for $seconds s"
+    log="$out/$t.log"
+    if ! "$out/${t}Fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -dict="$root/tests/fuzz/$t.dict" -artifact_prefix="$findings/" -print_final_stats=1 \
+        "$corpus" "$seeds" >"$log" 2>&1; then
+        failed=1
+        echo "FAIL: the $t target found a fault; inputs in $findings/" >&2
+        tail -40 "$log" >&2
+    fi
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|^Done ' "$log" || true
+done
+exit $failed

@@ -1,0 +1,54 @@
+// The settings reader on any bytes: reading never fails or hangs, every key
+// code it keeps names a key, and what it read survives a save and a second
+// read unchanged.
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fuzzFile.h"
+#include "input/inputObj.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+
+namespace {
+
+std::vector<int> settingsOf(dataObj& d) {
+    videoSettings* v = d.getVideoSettings();
+    inputObj* in = d.getInputObj();
+    std::vector<int> all = {v->getColorDepth(), v->getResolutionX(), v->getResolutionY(), v->getGfxDriver(),
+                            in->getControlThreshold(), d.getCampaignID(), d.getCharID()};
+    for (int code : *in->getKeyMap()) all.push_back(code);
+    return all;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) fuzzFault("the library did not start");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    static const std::string input = fuzzPath("vorkConfig.txt");
+    static const std::string saved = fuzzPath("saved.txt");
+    writeInput(input, data, size);
+
+    dataObj first;
+    first.readConfig(input.c_str());
+    for (int code : *first.getInputObj()->getKeyMap())
+        if (code < 1 || code >= KEY_MAX) fuzzFault("a key code outside 1..126 was kept");
+    const int depth = first.getVideoSettings()->getColorDepth();
+    if (depth != 15 && depth != 16 && depth != 24 && depth != 32) fuzzFault("an unknown colour depth was kept");
+    if (first.getVideoSettings()->getResolutionX() < 1 || first.getVideoSettings()->getResolutionY() < 1)
+        fuzzFault("a screen size that is not positive was kept");
+
+    first.saveConfig(saved.c_str());
+    dataObj second;
+    second.readConfig(saved.c_str());
+    if (settingsOf(first) != settingsOf(second)) fuzzFault("the saved settings read back differently");
+    std::remove(saved.c_str());
+    return 0;
+}
