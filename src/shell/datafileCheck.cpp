@@ -55,20 +55,22 @@ const int shortestMatch = 3;
 // off inside an item, one that ends before `want` bytes, and output beyond `limit`.
 // A whole packed file simply ends after its last item.
 bool unpack(const std::string& in, long long want, long long limit, std::string& out) {
-    std::vector<unsigned char> ring(ringSize, 0);
-    std::vector<bool> known(ringSize, true);
-    for (int p = ringSize - longestMatch; p < ringSize; ++p) known[p] = false;
-    int r = ringSize - longestMatch;
+    unsigned char ring[ringSize] = {};
+    const int unsetStart = ringSize - longestMatch;  // where writing starts, too
+    int r = unsetStart;
+    long long produced = 0;
     std::size_t pos = 0;
     unsigned flags = 0;
+    // The unset part is written by the first bytes out, in order.
+    auto unset = [&](int p) { return p >= unsetStart && p - unsetStart >= produced; };
     auto put = [&](unsigned char c) {
         ring[r] = c;
-        known[r] = true;
         r = (r + 1) & (ringSize - 1);
         out.push_back(static_cast<char>(c));
+        ++produced;
     };
-    while (want < 0 || static_cast<long long>(out.size()) < want) {
-        if (static_cast<long long>(out.size()) >= limit) return false;
+    while (want < 0 || produced < want) {
+        if (produced >= limit) return false;
         if (((flags >>= 1) & 256) == 0) {
             if (pos == in.size()) return want < 0;
             flags = static_cast<unsigned char>(in[pos++]) | 0xFF00;
@@ -83,10 +85,9 @@ bool unpack(const std::string& in, long long want, long long limit, std::string&
             const int hi = static_cast<unsigned char>(in[pos++]);
             const int from = lo | ((hi & 0xF0) << 4);
             const int length = (hi & 0x0F) + shortestMatch;
-            for (int k = 0; k < length; ++k) {
-                if (want >= 0 && static_cast<long long>(out.size()) == want) break;
+            for (int k = 0; k < length && (want < 0 || produced < want); ++k) {
                 const int p = (from + k) & (ringSize - 1);
-                if (!known[p]) return false;
+                if (produced < longestMatch && unset(p)) return false;
                 put(ring[p]);
             }
         }
