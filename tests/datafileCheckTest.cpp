@@ -172,6 +172,18 @@ TEST_F(DatafileCheckTest, RulesLimitWhatIsAccepted) {
     };
     const std::string sound = maker::file(maker::level({maker::object(DAT_SAMPLE, maker::plainChunk(maker::sample(16, 8000, 10)))}));
     const std::string picture = pics(1, 1);
+    // Found by the fuzzer as a slow input: a whole packed file whose raw data
+    // object is made of copies from the unpacker's zeroed ring, 17 bytes
+    // unpacking to 144. Past the budget it is refused as soon as its unpacked
+    // bytes pass it.
+    const int groups = 20000;
+    const long zeroBytes = 4 + groups * 144L;
+    std::string zeros = maker::long32(DAT_ID('s', 'l', 'h', '!')) +
+                        maker::lzss(maker::long32(DAT_MAGIC) + maker::long32(1) + maker::long32(DAT_DATA) +
+                                    maker::long32(zeroBytes) + maker::long32(zeroBytes) + std::string(4, '\0'));
+    std::string group(1, '\0');  // a flag byte: eight copies follow
+    for (int copy = 0; copy < 8; ++copy) group += std::string("\x00\x0f", 2);  // 18 bytes from the ring's start
+    for (int g = 0; g < groups; ++g) zeros += group;
     auto none = [](datafileCheck::rules&) {};
     const limitCase cases[] = {
         {"60 pictures as the game needs", gameFile(), [](datafileCheck::rules& r) { r.leadingCount = 60; }, true},
@@ -188,6 +200,8 @@ TEST_F(DatafileCheckTest, RulesLimitWhatIsAccepted) {
         {"as many objects as allowed", pics(8, 1), [](datafileCheck::rules& r) { r.maxObjects = 8; }, true},
         {"one object more", pics(9, 1), [](datafileCheck::rules& r) { r.maxObjects = 8; }, false},
         {"over the memory budget", pics(4, 512), [](datafileCheck::rules& r) { r.budgetBytes = 4 * 512 * 7; }, false},
+        {"packed file unpacking within the budget", zeros, [](datafileCheck::rules& r) { r.budgetBytes = 4 << 20; }, true},
+        {"packed file unpacking beyond the budget", zeros, [](datafileCheck::rules& r) { r.budgetBytes = 1 << 20; }, false},
         {"within the memory budget", pics(4, 512), [](datafileCheck::rules& r) { r.budgetBytes = 4 * 512 * 8; }, true},
     };
     for (const limitCase& c : cases) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "input/closeButton.h"
 #include "input/inputObj.h"
 #include "menus/config.h"
 #include "menus/keyNames.h"
@@ -264,6 +265,35 @@ TEST_F(MenuTest, goButtonAsksForANewGame) {
     ASSERT_STREQ(rowText(go), "GO!!!");
     EXPECT_EQ(my_button_proc(MSG_KEY, &go, 0), D_CLOSE);
     EXPECT_EQ(mainMsg, MENU_MSG_NEW_GAME);
+}
+
+// The window's close button ends whichever dialog is open as a confirmed
+// Quit, and a key-binding wait without binding anything or saving.
+TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
+    prepare();
+    closeButton::release();
+    DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog};
+    for (DIALOG* dialog : dialogs) {
+        DIALOG* idle = nullptr;
+        for (DIALOG* row = dialog; row->proc; ++row)
+            if (row->proc == close_yield_proc) idle = row;
+        ASSERT_NE(idle, nullptr);
+        mainMsg = MENU_MSG_SHOW_MENU;
+        EXPECT_EQ(close_yield_proc(MSG_IDLE, idle, 0), D_O_K);
+        EXPECT_EQ(mainMsg, MENU_MSG_SHOW_MENU);
+        closeButton::press();
+        EXPECT_EQ(close_yield_proc(MSG_DRAW, idle, 0), D_O_K);  // only the idle message looks
+        EXPECT_EQ(close_yield_proc(MSG_IDLE, idle, 0), D_CLOSE);
+        EXPECT_EQ(mainMsg, MENU_MSG_QUIT);
+        closeButton::release();
+    }
+
+    const std::vector<int> before = keyMap();
+    closeButton::press();
+    EXPECT_EQ(changeButton(actionUp), D_CLOSE);
+    closeButton::release();
+    EXPECT_EQ(keyMap(), before);
+    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt"));
 }
 
 int calls = 0;

@@ -6,6 +6,7 @@
 
 #include "audio/audio.h"
 #include "battle/battleMain.h"
+#include "input/closeButton.h"
 #include "menus/config.h"
 #include "shell/commandLine.h"
 #include "shell/dataObj.h"
@@ -116,6 +117,7 @@ int mainInitialize(const launchOptions& options) {
     dO->readConfig();
     applyLaunchOptions(options);
     set_window_title("VORK");
+    closeButton::install();
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     startSound(!options.noSound);
     bM->setDataObj(dO);
@@ -130,7 +132,11 @@ int main(int argc, char** argv) {
     const int answered = answerWithoutPlaying(options, "vork");
     if (answered >= 0) return answered;
 
-    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 1;
+    // On X11 the library cannot start without a display to talk to.
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+        std::fprintf(stderr, "VORK needs a graphical display (X11), but DISPLAY is unset or unreachable.\n");
+        return 1;
+    }
     install_keyboard();
     install_timer();
     install_mouse();
@@ -139,6 +145,9 @@ int main(int argc, char** argv) {
     if (mainInitialize(options) != 0) return 0;
 
     while (!quitProgram) {
+        // The window's close button: a confirmed Quit in the menus, and the
+        // same from a battle (the settings file stays as it is).
+        if (closeButton::pressed()) menuMsg = MENU_MSG_QUIT;
         switch (menuMsg) {
             case MENU_MSG_QUIT:
                 quitProgram = true;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "events/eventSink.h"
+#include "input/closeButton.h"
 #include "input/inputObj.h"
 #include "input/pointerHold.h"
 #include "menus/keyNames.h"
@@ -20,6 +21,7 @@ const long menuTimerTicks = 39772;
 
 const int arrowWhiteTicks = 5;
 const int thresholdMax = 100;
+const int keyWaitMs = 10;  // the key-binding wait looks for a key this often
 
 const int defaultModeDepth = 16;
 const int defaultModeCard = GFX_AUTODETECT_WINDOWED;
@@ -162,7 +164,7 @@ DIALOG mainMenuDialog[9] = {
      callback(gfxConfig)},
     {my_button_proc, 100, 400, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Controls"), nullptr, callback(keyConfig)},
     {my_button_proc, 100, 430, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Quit"), nullptr, callback(quit)},
-    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {my_button_proc, 100, 460, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Sound"), nullptr, callback(soundConfig::open)},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
@@ -175,7 +177,7 @@ DIALOG gfxConfigDialog[7] = {
     {my_button_proc, 0, 55, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Default"), nullptr,
      callback(pickDefaultScreenMode)},
     {my_button_proc, 0, 90, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
-    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -212,7 +214,7 @@ DIALOG keyConfigDialog[30] = {
     {mouse_proc, 225, 60, arrowCanvasSize, arrowCanvasSize, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_textbox_proc, 0, 220, 400, 35, 0, 0, 0, 0, 0, 0,
      text("White arrow = above threshold. Black arrow = below threshold."), nullptr, nullptr},
-    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -229,7 +231,7 @@ DIALOG startConfigDialog[13] = {
     {d_text_proc, 5, 205, 0, 0, 0, 0, 0, 0, 0, 0, text("Choose your Campaign"), nullptr, nullptr},
     // A round radio button (d2 0) of group 0 (d1).
     {rizidi_select_proc, 160, 20, 160, 19, 0, 0, 0, 0, 0, 0, text("Rizidi"), nullptr, nullptr},
-    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
@@ -353,6 +355,14 @@ void redrawMenu(DIALOG* d) {
     DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog, soundConfigDialog};
     for (DIALOG* dialog : dialogs) centre_dialog(dialog);
     for (DIALOG* dialog : dialogs) set_dialog_color(dialog, gui_fg_color, gui_bg_color);
+}
+
+int close_yield_proc(int msg, DIALOG* d, int c) {
+    if (msg == MSG_IDLE && closeButton::pressed()) {
+        mainMsg = MENU_MSG_QUIT;
+        return D_CLOSE;
+    }
+    return d_yield_proc(msg, d, c);
 }
 
 int quit() {
@@ -487,7 +497,12 @@ int changeButton(int slot) {
         textout_centre_ex(screen, font, "Press any key", cx, cy - 5, black, white);
         unscare_mouse();
     }
-    // Every key counts, Esc and keys bound elsewhere included.
+    // Every key counts, Esc and keys bound elsewhere included. The window's
+    // close button leaves the dialog (and then the game) without a binding.
+    while (!keypressed()) {
+        if (closeButton::pressed()) return D_CLOSE;
+        rest(keyWaitMs);
+    }
     const int code = readkey() >> 8;
     rebindKey(slot, code);
     eventSink::current().report(evKeyRebound);

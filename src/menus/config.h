@@ -88,6 +88,10 @@ void incTick();
 int my_button_proc(int msg, DIALOG* d, int c);
 void resetMenuColors(int depth);
 void redrawMenu(DIALOG* d);
+// Gives the processor away while a dialog idles, like the library's yield
+// row, and closes the dialog (as a confirmed Quit) once the window's close
+// button was pressed.
+int close_yield_proc(int msg, DIALOG* d, int c);
 int quit();
 int gfxToMain();
 // Runs a dialog that acts only on keys pressed while it shows; exitRow is

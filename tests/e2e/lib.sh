@@ -668,3 +668,52 @@ wait_for_recording() {
     done
     return 1
 }
+
+# ---- Leaving without the menus ------------------------------------------------
+
+# The window tests' own helper programs, built beside the game.
+e2e_helper() {
+    local helper
+    helper="$(dirname "$VORK_BIN")/$1"
+    [ -x "$helper" ] || fail "no helper program $helper"
+    echo "$helper"
+}
+
+# Presses the close button of the game's window, as a window manager does.
+press_close_button() {
+    local win
+    win=$(vork_window)
+    "$(e2e_helper vorkCloseWindow)" "$win" || fail "could not send the close message to window $win"
+}
+
+# The game was started with a datafile it cannot use: it says "Graphics
+# datafile not found. Now exiting." once, never shows the menus, and ends with
+# 0 once the box is dismissed. $1 names the screenshot.
+expect_datafile_refused() {
+    local box boxes win shot grey
+    box=$(timeout 15 xdotool search --sync --onlyvisible --class xmessage 2>/dev/null | head -1)
+    [ -n "$box" ] || fail "no message box appeared"
+
+    # The box is the game's child; its text is on its command line.
+    boxes=$(ps -o args= --ppid "$E2E_VORK_PID" | grep -c xmessage)
+    [ "$boxes" = 1 ] || fail "$boxes message boxes, expected one"
+    ps -o args= --ppid "$E2E_VORK_PID" | grep -q 'Graphics datafile not found\. Now exiting\.' ||
+        fail "unexpected message: $(ps -o args= --ppid "$E2E_VORK_PID")"
+
+    # The menus never opened: the game's window, if it has one, holds no menu
+    # grey along its left edge (the message box sits in the middle of the screen).
+    if win=$(timeout 2 xdotool search --onlyvisible --classname allegro 2>/dev/null | head -1) && [ -n "$win" ]; then
+        shot=$(screenshot "$1")
+        grey=$(convert "$shot" -crop 150x480+0+0 +repage -fill black +opaque "rgb(192,192,192)" \
+            -fill white -opaque "rgb(192,192,192)" -format '%[fx:round(mean*w*h)]' info:)
+        [ "$grey" = 0 ] || fail "the menu showed: $grey grey pixels at the window's edge"
+    fi
+
+    # Dismiss the box (Return presses its OK; the keyboard follows the pointer).
+    box_shown() { xdotool search --onlyvisible --class xmessage 2>/dev/null | grep -qx "$box"; }
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    move_pointer $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    press_until Return vork_ended box_shown || fail "the game did not end after the message"
+    wait_vork_exit 10 || fail "the game did not end after the message"
+    [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE, expected 0"
+}
