@@ -2,7 +2,8 @@
 # Sets up and builds VORK, then runs every test: the unit tests under
 # AddressSanitizer (with its leak checker) and UndefinedBehaviorSanitizer, then
 # the unit tests, the window tests (each starts its own Xvfb) and the package
-# test, which builds the Debian package and checks it.
+# test, which builds the Debian package and checks it; last, a one-minute run
+# of each fuzz target (scripts/fuzz.sh).
 # Benchmarks are built but never run here.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,3 +22,6 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 echo "== Unit and window tests"
 ctest --test-dir "$root/build" --output-on-failure
+
+echo "== Fuzz targets, one minute each"
+bash "$root/scripts/fuzz.sh" 60

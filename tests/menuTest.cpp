@@ -267,8 +267,9 @@ TEST_F(MenuTest, goButtonAsksForANewGame) {
     EXPECT_EQ(mainMsg, MENU_MSG_NEW_GAME);
 }
 
-// The window's close button ends whichever dialog is open as a confirmed
-// Quit, and a key-binding wait without binding anything or saving.
+// The window's close button ends whichever dialog or message box is open,
+// the menus as a confirmed Quit, and a key-binding wait without binding
+// anything or saving.
 TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
     prepare();
     closeButton::release();
@@ -287,6 +288,14 @@ TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
         EXPECT_EQ(mainMsg, MENU_MSG_QUIT);
         closeButton::release();
     }
+
+    // The library's message boxes frame themselves with the hooked row.
+    ASSERT_EQ(gui_shadow_box_proc, close_shadow_box_proc);
+    DIALOG frame = {close_shadow_box_proc, 0, 0, 10, 10, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+    EXPECT_EQ(close_shadow_box_proc(MSG_IDLE, &frame, 0), D_O_K);
+    closeButton::press();
+    EXPECT_EQ(close_shadow_box_proc(MSG_IDLE, &frame, 0), D_CLOSE);
+    closeButton::release();
 
     const std::vector<int> before = keyMap();
     closeButton::press();

@@ -249,6 +249,9 @@ config::config() {
     menuMgColor32 = makecol32(128, 128, 128);
     mainMsg = MENU_MSG_SHOW_MENU;
     resetMenuColors(get_color_depth());
+    // The library's message boxes and mode selector draw their frame with
+    // this row: through it the close button also ends them (as a cancel).
+    gui_shadow_box_proc = close_shadow_box_proc;
 }
 
 config::~config() {
@@ -363,6 +366,11 @@ int close_yield_proc(int msg, DIALOG* d, int c) {
         return D_CLOSE;
     }
     return d_yield_proc(msg, d, c);
+}
+
+int close_shadow_box_proc(int msg, DIALOG* d, int c) {
+    if (msg == MSG_IDLE && closeButton::pressed()) return D_CLOSE;
+    return d_shadow_box_proc(msg, d, c);
 }
 
 int quit() {

@@ -92,6 +92,8 @@ void redrawMenu(DIALOG* d);
 // row, and closes the dialog (as a confirmed Quit) once the window's close
 // button was pressed.
 int close_yield_proc(int msg, DIALOG* d, int c);
+// The frame of the library's message boxes, which closes them the same way.
+int close_shadow_box_proc(int msg, DIALOG* d, int c);
 int quit();
 int gfxToMain();
 // Runs a dialog that acts only on keys pressed while it shows; exitRow is

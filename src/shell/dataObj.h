@@ -25,12 +25,13 @@ public:
     const gamePaths& getPaths() const { return paths; }
     void setPaths(const gamePaths& p) { paths = p; }
 
-    // Settings from the settings file (or the named file).
+    // Settings from the settings file (or the named file): only a regular
+    // file, only its first 64 KB; a malformed value loses only its own setting.
     void readConfig();
     void readConfig(const char* fileName);
     // Writes every setting (the game's 15 lines, then the two volumes),
     // making the settings folder first when it is missing; a file that
-    // cannot be written changes nothing.
+    // cannot be written (or a folder in its place) changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
 
@@ -47,8 +48,9 @@ public:
     int setArena(arena* a) { field = a; return 0; }
 
     DATAFILE* getDatafile() { return datafile; }
-    // Loads the picture datafile; null (the previous one kept) when it is
-    // missing, unreadable or holds fewer than 60 pictures. The first one loaded
+    // Loads the picture datafile through the datafile check; null (the
+    // previous one kept) when it is missing, no regular file, refused by the
+    // check or holds fewer than 60 pictures. The first one loaded
     // stays until the end (the menus point into it); a later one replaces and
     // unloads the one held before it.
     DATAFILE* setDatafile(const char* name);

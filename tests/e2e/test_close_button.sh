@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window manager's close button ends the game with 0 from the main menu,
-# from a dialog and from a battle, and leaves the settings file as it was.
+# from a dialog, from a message box and from a battle, and leaves the
+# settings file as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -26,6 +27,11 @@ start_vork
 wait_for_main_menu || fail "the main menu did not appear"
 click_main_menu_until Controls controls_shown || fail "the controls dialog did not open"
 close_and_expect_exit "the controls dialog"
+
+start_vork
+wait_for_main_menu || fail "the main menu did not appear"
+click_main_menu_until Quit quit_alert_shown || fail "\"Quit\" did not ask \"Really Quit?\""
+close_and_expect_exit "the question \"Really Quit?\""
 
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"
