@@ -15,6 +15,7 @@
 #include "datafileMaker.h"
 #include "shell/dataObj.h"
 #include "shell/datafileCheck.h"
+#include "shell/pictureIds.h"
 
 namespace fs = std::filesystem;
 using maker = datafileMaker;
@@ -51,7 +52,7 @@ TEST_F(DatafileCheckTest, DamagedFilesAreRefused) {
     for (const maker::recipe& r : maker::damaged()) {
         SCOPED_TRACE(r.name);
         const std::string name = write(r.make());
-        EXPECT_FALSE(datafileCheck::accepts(name.c_str(), datafileCheck::pictures(dataObj::requiredPictures)));
+        EXPECT_FALSE(datafileCheck::accepts(name.c_str(), datafileCheck::pictures(pictureCount)));
         EXPECT_EQ(game.setDatafile(name.c_str()), nullptr);
         EXPECT_EQ(game.getDatafile(), good);
     }

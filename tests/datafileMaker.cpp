@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "shell/pictureIds.h"
+
 namespace {
 
 const long plainMagic = DAT_ID('s', 'l', 'h', '.');
@@ -122,7 +124,7 @@ std::string datafileMaker::sample(int bits, int frequency, long length) {
 
 std::vector<std::string> datafileMaker::gamePictures() {
     std::vector<std::string> pictures;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < pictureCount; ++i)
         pictures.push_back(object(DAT_BITMAP, plainChunk(picture(24, 4, 4, 0x102030 * (i + 1)))));
     return pictures;
 }

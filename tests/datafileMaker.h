@@ -35,7 +35,7 @@ public:
     static std::string picture(int depth, int width, int height, unsigned rgb = 0x336699);
     static std::string sample(int bits, int frequency, long length);
 
-    // The 60 pictures the game needs (4 by 4, 24 bits), as plain objects.
+    // The pictures the game needs (4 by 4, 24 bits), as plain objects.
     static std::vector<std::string> gamePictures();
 
     struct recipe {
