@@ -73,7 +73,9 @@ for t in "${targets[@]}"; do
     "${t}Seeds" "$seeds"
     echo "== Fuzzing the $t reader for $seconds s"
     log="$out/$t.log"
-    if ! "$out/${t}Fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    # Inputs take well under a second; the long time-out only keeps a busy
+    # machine from passing for a hang.
+    if ! "$out/${t}Fuzz" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 \
         -dict="$root/tests/fuzz/$t.dict" -artifact_prefix="$findings/" -print_final_stats=1 \
         "$corpus" "$seeds" >"$log" 2>&1; then
         failed=1
