@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [seconds] [settings|datafile ...]
 # Each target runs for the given time (default 60) on its growing corpus in
 # build-fuzz/corpus/, started from seeds made here: settings files, and small
-# datafiles packed with the library's dat tool plus the game's picData.dat.
+# datafiles packed with the library's dat tool plus the game's picData.dat and
+# sndData.dat.
 # Inputs that crash or break a target's checks land in build-fuzz/findings/;
 # the script then fails. Long run: nice -n 19 bash scripts/fuzz.sh 1800 datafile
 set -euo pipefail
@@ -15,7 +16,7 @@ targets=("$@")
 out="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORK_FUZZ=ON -DVORK_E2E=OFF >/dev/null
-cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz picData >/dev/null
+cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz picData sndData >/dev/null
 
 # ---- Seeds --------------------------------------------------------------------
 
@@ -23,6 +24,7 @@ settingsSeeds() {
     local dir=$1
     printf 'colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\nkeyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\ncampaignID 0\ncharID 0\n' >"$dir/default.txt"
     printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
+    printf 'soundVolume 35\nmusicVolume 170\n' >"$dir/volumes.txt"
 }
 
 # A mono 8-bit WAV of `count` samples.
@@ -54,7 +56,7 @@ datafileSeeds() {
         dat -a -t FILE -c0 -s1 "$dir/nested.dat" inner.dat >/dev/null 2>&1 || true
     )
     rm -rf "$work"
-    cp "$out/picData.dat" "$dir/picData.dat"
+    cp "$out/picData.dat" "$out/sndData.dat" "$dir/"
 }
 
 # ---- Runs ---------------------------------------------------------------------

@@ -240,7 +240,7 @@ TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
     const std::string custom =
         "colorDepth 32\nresX 800\nresY 600\ngfxDriver 1\ncontrolThreshold 7,\n"
         "keyUp 84\nkeyDown 85\nkeyLeft 82\nkeyRight 83\nkeyDefense 3\nkeyMenu 47\nkeyPause 16\nkeyQuit 17\n"
-        "campaignID 2\ncharID 1\n";
+        "campaignID 2\ncharID 1\nsoundVolume 35\nmusicVolume 70\n";
     load(custom);
     data.saveConfig(file().c_str());
     std::string expected = custom;

@@ -55,8 +55,8 @@ void audio::shutDown() {
 }
 
 DATAFILE* audio::loadSamples(const char* name) {
-    if (!name || !datafileCheck::holdsSamples(name, numSounds)) return nullptr;
-    DATAFILE* loaded = load_datafile(name);
+    if (!name) return nullptr;
+    DATAFILE* loaded = datafileCheck::load(name, datafileCheck::sounds(numSounds));
     if (!loaded) return nullptr;
     for (int i = 0; i < numSounds; i++) {
         if (isWholeSample(loaded[i])) continue;

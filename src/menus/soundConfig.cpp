@@ -47,7 +47,7 @@ DIALOG soundConfigDialog[] = {
     {d_rtext_proc, 290, 65, 0, 0, 0, 0, 0, 0, 0, 0, musicText, nullptr, nullptr},
     {d_text_proc, 10, 92, 0, 0, 0, 0, 0, 0, 0, 0, text("M turns the sound off in battle."), nullptr, nullptr},
     {my_button_proc, 50, 120, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
-    {d_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 

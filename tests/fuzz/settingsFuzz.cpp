@@ -19,7 +19,8 @@ std::vector<int> settingsOf(dataObj& d) {
     videoSettings* v = d.getVideoSettings();
     inputObj* in = d.getInputObj();
     std::vector<int> all = {v->getColorDepth(), v->getResolutionX(), v->getResolutionY(), v->getGfxDriver(),
-                            in->getControlThreshold(), d.getCampaignID(), d.getCharID()};
+                            in->getControlThreshold(), d.getCampaignID(), d.getCharID(),
+                            d.getSoundVolume(),       d.getMusicVolume()};
     for (int code : *in->getKeyMap()) all.push_back(code);
     return all;
 }
