@@ -258,6 +258,25 @@ TEST_F(MenuTest, everyMainMenuButtonSavesTheSettings) {
     }
 }
 
+// Esc (row -1) or any other way back to the main menu saves as "Main Menu"
+// does; after "Main Menu" itself, which has saved, nothing is written again.
+TEST_F(MenuTest, leavingASettingsDialogAnyWaySavesOnce) {
+    prepare();
+    bindKey(actionUp, KEY_T);
+    const struct {
+        int exitRow;
+        bool writes;
+    } cases[] = {{-1, true}, {2, true}, {gfxMainMenuRow, false}};
+    for (const auto& c : cases) {
+        fs::remove(dir / "vorkConfig.txt");
+        backToMainMenu(c.exitRow, gfxMainMenuRow);
+        EXPECT_EQ(fs::exists(dir / "vorkConfig.txt"), c.writes) << "left by row " << c.exitRow;
+        if (c.writes) {
+            EXPECT_NE(savedFile().find("keyUp 20\n"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(MenuTest, goButtonAsksForANewGame) {
     prepare();
     mainMsg = MENU_MSG_SHOW_MENU;

@@ -276,8 +276,7 @@ int config::go(dataObj* d) {
     eventSink::current().setScene(sceneMenu);
     // The pointer is the player's in the menus.
     pointerHold::hold(false);
-    int exitRow = -1;
-    runDialog(mainMenuDialog, mainStartRow, exitRow);
+    runDialog(mainMenuDialog, mainStartRow);
     return mainMsg;
 }
 
@@ -390,10 +389,10 @@ int gfxToMain() {
 // A dialog acts only on keys pressed while it shows: the battle never reads
 // the keyboard buffer, and what it left there would press the dialog's
 // buttons (Space on "Start", then "GO!!!").
-void runDialog(DIALOG* dialog, int focus, int& exitRow) {
+int runDialog(DIALOG* dialog, int focus) {
     clear_keybuf();
     centre_dialog(dialog);
-    exitRow = do_dialog(dialog, focus);
+    return do_dialog(dialog, focus);
 }
 
 // Every way back from a settings dialog to the main menu saves, as its "Main
@@ -405,8 +404,7 @@ void backToMainMenu(int exitRow, int mainMenuRow) {
 // ---- Graphics dialog ----------------------------------------------------------
 
 int gfxConfig() {
-    int exitRow = -1;
-    runDialog(gfxConfigDialog, gfxMainMenuRow, exitRow);
+    const int exitRow = runDialog(gfxConfigDialog, gfxMainMenuRow);
     backToMainMenu(exitRow, gfxMainMenuRow);
     redrawMenu(nullptr);
     redrawMenu(mainMenuDialog);
@@ -475,8 +473,7 @@ int screenModeFilter(int card, int w, int h, int color_depth) {
 // ---- Controls dialog ----------------------------------------------------------
 
 int keyConfig() {
-    int exitRow = -1;
-    runDialog(keyConfigDialog, keyMainMenuRow, exitRow);
+    const int exitRow = runDialog(keyConfigDialog, keyMainMenuRow);
     backToMainMenu(exitRow, keyMainMenuRow);
     redrawMenu(mainMenuDialog);
     return D_O_K;
@@ -599,8 +596,7 @@ int mouse_proc(int msg, DIALOG* d, int) {
 // ---- Start dialog -------------------------------------------------------------
 
 int startConfig() {
-    int exitRow = -1;
-    runDialog(startConfigDialog, startGoRow, exitRow);
+    const int exitRow = runDialog(startConfigDialog, startGoRow);
     if (mainMsg == MENU_MSG_NEW_GAME) return D_CLOSE;
     backToMainMenu(exitRow, startMainMenuRow);
     redrawMenu(mainMenuDialog);

@@ -96,9 +96,9 @@ int close_yield_proc(int msg, DIALOG* d, int c);
 int close_shadow_box_proc(int msg, DIALOG* d, int c);
 int quit();
 int gfxToMain();
-// Runs a dialog that acts only on keys pressed while it shows; exitRow is
-// the row that closed it, -1 for Esc.
-void runDialog(DIALOG* dialog, int focus, int& exitRow);
+// Runs a dialog that acts only on keys pressed while it shows; returns the
+// row that closed it, -1 for Esc.
+int runDialog(DIALOG* dialog, int focus);
 // Saves unless the dialog was left through its "Main Menu" row, which has.
 void backToMainMenu(int exitRow, int mainMenuRow);
 

@@ -54,8 +54,7 @@ DIALOG soundConfigDialog[] = {
 int soundConfig::open() {
     takeSettings(dOConfig);
     set_dialog_color(soundConfigDialog, gui_fg_color, gui_bg_color);
-    int exitRow = -1;
-    runDialog(soundConfigDialog, soundMainMenuRow, exitRow);
+    const int exitRow = runDialog(soundConfigDialog, soundMainMenuRow);
     backToMainMenu(exitRow, soundMainMenuRow);
     redrawMenu(mainMenuDialog);
     return D_O_K;
