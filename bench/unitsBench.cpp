@@ -1,5 +1,6 @@
 // Cost of one logic frame of the unit core (status, collisions, juice,
-// movement, knockback, walls) over a crowded arena of about a hundred units.
+// movement, knockback, walls) over a crowded arena of about a hundred units,
+// made and run through the unit list as a battle makes and runs its units.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
@@ -9,15 +10,20 @@
 #include "units/arena.h"
 #include "units/hitbox.h"
 #include "units/unit.h"
+#include "units/unitCreate.h"
+#include "units/unitFactory.h"
 #include "units/unitGraphics.h"
 #include "units/unitList.h"
 
 namespace {
 
+const int walkerType = 1;
+
 // A walker that keeps trying to move, like an enemy chasing the player.
 class walkerUnit : public unit {
 public:
-    walkerUnit(int side, int heading) {
+    // Its side and heading come as the request's first two init arguments.
+    void init(int side, int heading, int) override {
         affiliation = side;
         moveAmount = 4;
         moveAngle = itofix(heading);
@@ -25,6 +31,13 @@ public:
         maxHP = 1000000;
     }
     void processInput(dataObj*, unitList*) override { moveAngle += itofix(3); }
+};
+
+// Makes walkers of every kind asked for.
+class walkerFactory : public unitFactory {
+public:
+    void loadUnit(int, unit*& newUnit) override { newUnit = new walkerUnit(); }
+    int getAffiliationByUnit(int) override { return sideNeither; }
 };
 
 void bmLogicFrame(benchmark::State& state) {
@@ -39,38 +52,38 @@ void bmLogicFrame(benchmark::State& state) {
     static dataObj* data = new dataObj();
     data->getArena()->setArenaSize(800, 600);
 
+    walkerFactory factory;
     unitList list;
+    list.setLoader(&factory);
     BITMAP* pic = create_bitmap(32, 32);
     unitGraphics* pictures = new unitGraphics();
+    pictures->kindID = walkerType;
     pictures->insertPic(pic, 0);
     list.addGraphics(pictures);
     // Bodies push each other and sting a little, with a short stun.
     hitbox* body = new hitbox();
+    body->kindID = walkerType;
     body->damage = 1;
     body->pushMode = 1;
     body->pushForce = itofix(2);
     body->pushTime = 3;
-    body->inflictAilments[3] = 2;
-    body->addCollide(0, 0, false);
-    body->addCollide(0, 2, true);
+    body->inflictAilments[ailmentStun] = 2;
+    body->addCollide(walkerType, collideAll, false);
+    body->addCollide(walkerType, collidePushOnly, true);
     list.addHitbox(body);
 
     std::srand(7);
     for (int i = 0; i < count; i++) {
-        walkerUnit* u = new walkerUnit(i == 0 ? 0 : 1, std::rand() % 256);
-        u->setPos(itofix(16 + std::rand() % 768), itofix(16 + std::rand() % 568));
-        u->setUnitGraphics(pictures);
-        u->setHitbox(body);
-        list.addUnit(u);
+        unitCreate request;
+        request.unitType = walkerType;
+        request.initArg1 = i == 0 ? sidePlayer : sideEnemy;
+        request.initArg2 = std::rand() % 256;
+        request.posX = itofix(16 + std::rand() % 768);
+        request.posY = itofix(16 + std::rand() % 568);
+        list.makeUnit(request);
     }
 
-    std::vector<unit*>& units = *list.getUnits();
-    for (auto _ : state) {
-        for (unit* u : units) u->processInput(data, &list);
-        for (unit* u : units) u->makePendingActions(data, &list);
-        for (unit* u : units) u->processPendingActions(data, &list);
-        list.createUnits();
-    }
+    for (auto _ : state) list.runFrame(data);
     state.SetItemsProcessed(state.iterations() * count);
 
     list.clearAll();

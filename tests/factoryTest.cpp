@@ -18,7 +18,7 @@
 #include "kinds/vuzu.h"
 #include "shell/dataObj.h"
 #include "shell/pictureIds.h"
-#include "unitPeek.h"
+#include "unitTestKit.h"
 #include "units/hitbox.h"
 #include "units/unitCreate.h"
 #include "units/unitGraphics.h"

@@ -18,7 +18,7 @@
 #include "kinds/rizidiUnit.h"
 #include "kinds/vuzu.h"
 #include "shell/dataObj.h"
-#include "unitPeek.h"
+#include "unitTestKit.h"
 #include "units/unitCreate.h"
 #include "units/unitList.h"
 
@@ -294,7 +294,7 @@ TEST_F(battleField, holdingTheLeftButtonShootsEveryFifthFrame) {
     std::vector<int> shotFrames;
     int shots = 0;
     for (int frame = 1; frame <= 20; frame++) {
-        runFrame(data, units);
+        units.runFrame(&data);
         int now = countOf(typeRizidiShot);
         if (now > shots) shotFrames.push_back(frame);
         EXPECT_LE(now - shots, 1);
@@ -318,7 +318,7 @@ TEST_F(battleField, explosionFromKeyOrMiddleButtonThenThirtyFramesOfLock) {
             releaseKey(actionDefense);
         else
             releaseButton(mouseMiddle);
-        runFrame(data, units);
+        units.runFrame(&data);
         EXPECT_EQ(countOf(typePolosion), 1);
         EXPECT_EQ(rizidi->getHP(), 1500);
         clearInput();
@@ -329,13 +329,13 @@ TEST_F(battleField, explosionFromKeyOrMiddleButtonThenThirtyFramesOfLock) {
         holdButton(mouseLeft);
         releaseButton(mouseRight);
         for (int frame = 2; frame <= 30; frame++) {
-            runFrame(data, units);
+            units.runFrame(&data);
             ASSERT_EQ(rizidi->getPosY(), itofix(200)) << "frame " << frame;
             ASSERT_EQ(rizidi->getDrawAngle(), 0) << "frame " << frame;
             ASSERT_EQ(countOf(typeRizidiShot), 0) << "frame " << frame;
             ASSERT_EQ(countOf(typeRizidiCircle), 0) << "frame " << frame;
         }
-        runFrame(data, units);
+        units.runFrame(&data);
         EXPECT_LT(rizidi->getPosY(), itofix(200));
         EXPECT_EQ(rizidi->getDrawAngle(), itofix(64));
         // The held button and the latched release both fire at once.

@@ -12,7 +12,7 @@
 #include "content/loader.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
-#include "unitPeek.h"
+#include "unitTestKit.h"
 #include "units/arena.h"
 #include "units/unitCreate.h"
 #include "units/unitList.h"

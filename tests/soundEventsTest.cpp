@@ -14,7 +14,6 @@
 #include "kinds/rizidiUnit.h"
 #include "menus/config.h"
 #include "menus/soundConfig.h"
-#include "unitPeek.h"
 #include "unitTestKit.h"
 
 namespace {

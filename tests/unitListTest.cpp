@@ -273,9 +273,7 @@ TEST_F(UnitListFactory, RoundsOfCreationCullingAndClearingReleaseEverything) {
         for (int type = typePlayer; type <= typePlayerAim; type++) list.addCreate(request(type, type % 3));
         list.addCreate(request(typeNone));  // never made
         for (int frame = 0; frame < 4; frame++) {
-            for (unit* u : *list.getUnits()) u->makePendingActions(data, &list);
-            for (unit* u : *list.getUnits()) u->processPendingActions(data, &list);
-            list.createUnits();
+            list.runFrame(data);
             if (frame == 2)
                 for (unit* u : *list.getUnits())
                     if (u->getUnitID() % 2) {

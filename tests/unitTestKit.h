@@ -1,5 +1,7 @@
-// Shared helpers of the unit core tests: a unit whose fields the tests can
-// reach, a settings object with a fresh arena, and solid-colour pictures.
+// Shared helpers of the unit tests: a unit whose fields the tests can reach
+// (the one way past the unit's access control), the same fields of any unit,
+// the kinds included, a settings object with a fresh arena, solid-colour
+// pictures, and units made and frames run through the unit core's own calls.
 #ifndef VORK_TESTS_UNITTESTKIT_H
 #define VORK_TESTS_UNITTESTKIT_H
 
@@ -13,7 +15,9 @@
 #include "units/hitbox.h"
 #include "units/unit.h"
 #include "units/unitGraphics.h"
+#include "units/unitCreate.h"
 #include "units/unitList.h"
+#include "units/unitFactory.h"
 
 namespace unitKit {
 
@@ -70,6 +74,48 @@ public:
     // Places the unit at whole arena pixels.
     void placeAt(double x, double y) { setPos(ftofix(x), ftofix(y)); }
 };
+
+// The same fields of any unit, the kinds included: a pointer to a member
+// named through probeUnit's public names is a plain pointer into the unit.
+struct unitPeek {
+    static int& activityOf(unit* u) { return u->*(&probeUnit::activity); }
+    static int& moveLockTimeOf(unit* u) { return u->*(&probeUnit::moveLockTime); }
+    static int& attackDelay1Of(unit* u) { return u->*(&probeUnit::attackDelay1); }
+    static int& attackDelay2Of(unit* u) { return u->*(&probeUnit::attackDelay2); }
+    static int& attackDelay3Of(unit* u) { return u->*(&probeUnit::attackDelay3); }
+    static int& attackRequestOf(unit* u) { return u->*(&probeUnit::attackRequest); }
+    static int& moveSpeedOf(unit* u) { return u->*(&probeUnit::moveSpeed); }
+    static int& moveAmountOf(unit* u) { return u->*(&probeUnit::moveAmount); }
+    static int& moveOffsetXOf(unit* u) { return u->*(&probeUnit::moveOffsetX); }
+    static int& moveOffsetYOf(unit* u) { return u->*(&probeUnit::moveOffsetY); }
+    static int& knockbackXOf(unit* u) { return u->*(&probeUnit::knockbackX); }
+    static int& knockbackTimeOf(unit* u) { return u->*(&probeUnit::knockbackTime); }
+    static bool& immuneOf(unit* u) { return u->*(&probeUnit::immuneToAilments); }
+    static bool& diesWhenHitOf(unit* u) { return u->*(&probeUnit::diesWhenHit); }
+};
+
+// The requests waiting in a unit list, in queue order.
+inline std::vector<unitCreate*>& queueOf(unitList& units) { return *units.getCreateQueue(); }
+
+// Makes a unit through the factory the way the list makes a due request.
+// Positions are whole pixels. Null for a type the factory does not know.
+inline unit* spawn(unitList& units, unitFactory& factory, int type, int x, int y, int owner = -1, int arg1 = 0,
+                   int arg2 = 0, int arg3 = 0, int angle = 0) {
+    unitCreate request;
+    request.unitType = type;
+    request.ownerID = owner;
+    request.posX = itofix(x);
+    request.posY = itofix(y);
+    request.moveAngle = angle;
+    request.initArg1 = arg1;
+    request.initArg2 = arg2;
+    request.initArg3 = arg3;
+    units.setLoader(&factory);
+    return units.makeUnit(request);
+}
+
+// The picture datafile built beside the tests; null when it is missing.
+inline DATAFILE* loadPictures() { return load_datafile("picData.dat"); }
 
 // The one settings object of the tests. It stays reachable for the whole run,
 // like the game's own; every test resets the arena it uses.

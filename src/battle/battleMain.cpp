@@ -326,15 +326,7 @@ int battleMain::go() {
     return MENU_MSG_BATTLE;
 }
 
-void battleMain::applyInput() {
-    std::vector<unit*>* units = unitListObj->getUnits();
-    // Each pass completes over every unit before the next begins. Indices, not
-    // iterators: nothing is added to the list until createUnits.
-    for (size_t i = 0; i < units->size(); ++i) (*units)[i]->processInput(dataObject, unitListObj);
-    for (size_t i = 0; i < units->size(); ++i) (*units)[i]->makePendingActions(dataObject, unitListObj);
-    for (size_t i = 0; i < units->size(); ++i) (*units)[i]->processPendingActions(dataObject, unitListObj);
-    unitListObj->createUnits();
-}
+void battleMain::applyInput() { unitListObj->runFrame(dataObject); }
 
 void battleMain::waitForTick() {
     if (!timerInstalled) return;

@@ -107,6 +107,21 @@ int unitList::latestTime() {
     return latest;
 }
 
+unit* unitList::makeUnit(const unitCreate& r) {
+    unit* made = nullptr;
+    if (unitLoader) unitLoader->loadUnit(r.unitType, made);
+    if (!made) return nullptr;
+    made->setUnitType(r.unitType);
+    made->setUnitGraphics(getGraphics(searchGraphics(r.unitType)));
+    made->setMoveAngle(r.moveAngle);
+    made->setPos(r.posX, r.posY);
+    made->setHitbox(getHitboxAt(searchHitBox(r.unitType)));
+    made->setOwnerID(r.ownerID);
+    made->init(r.initArg1, r.initArg2, r.initArg3);
+    addUnit(made);
+    return made;
+}
+
 // Turns every due request into a unit through the factory; a request the
 // factory cannot satisfy stays queued and is tried again next frame.
 void unitList::createUnits() {
@@ -121,26 +136,24 @@ void unitList::createUnits() {
             kept.push_back(r);
             continue;
         }
-        unit* made = nullptr;
-        if (unitLoader) unitLoader->loadUnit(r->unitType, made);
-        if (!made) {
+        if (makeUnit(*r))
+            delete r;
+        else
             kept.push_back(r);
-            continue;
-        }
-        made->setUnitType(r->unitType);
-        made->setUnitGraphics(getGraphics(searchGraphics(r->unitType)));
-        made->setMoveAngle(r->moveAngle);
-        made->setPos(r->posX, r->posY);
-        made->setHitbox(getHitboxAt(searchHitBox(r->unitType)));
-        made->setOwnerID(r->ownerID);
-        made->init(r->initArg1, r->initArg2, r->initArg3);
-        addUnit(made);
-        delete r;
     }
 
     // Anything queued while the units were being made waits behind the rest.
     kept.insert(kept.end(), createQueue.begin(), createQueue.end());
     createQueue.swap(kept);
+}
+
+// Every unit sees the positions all units had at the end of the last frame:
+// indices, not iterators, and nothing joins the list before createUnits.
+void unitList::runFrame(dataObj* data) {
+    for (size_t i = 0; i < units.size(); ++i) units[i]->processInput(data, this);
+    for (size_t i = 0; i < units.size(); ++i) units[i]->makePendingActions(data, this);
+    for (size_t i = 0; i < units.size(); ++i) units[i]->processPendingActions(data, this);
+    createUnits();
 }
 
 // Drops the units that have died and finished dying; nobody holds them by

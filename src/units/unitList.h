@@ -6,6 +6,7 @@
 
 class unit;
 class unitCreate;
+class dataObj;
 class unitGraphics;
 class hitbox;
 class unitFactory;
@@ -51,11 +52,22 @@ public:
     // Greatest creation delay in the queue, 0 when none is positive.
     int latestTime();
 
+    // Makes the unit a request asks for through the factory, sets it up from
+    // the request (type, pictures, angle, position, hitbox, owner, then the
+    // kind's init) and adds it. Null, and nothing added, when the factory
+    // makes nothing (no factory, or a kind it does not know).
+    unit* makeUnit(const unitCreate& request);
     void createUnits();
+    // One logic frame: every unit's processInput, then every unit's
+    // makePendingActions, then every unit's processPendingActions, each pass
+    // complete before the next begins; then createUnits.
+    void runFrame(dataObj* data);
     void cullUnits();
     void clearAll();
 
     int getQueueSize() { return (int)createQueue.size(); }
+    // The waiting requests in queue order.
+    std::vector<unitCreate*>* getCreateQueue() { return &createQueue; }
 
 private:
     std::vector<unit*> units;
