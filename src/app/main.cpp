@@ -24,9 +24,6 @@ audio* sound = nullptr;
 
 namespace {
 
-const int safeWidth = 640;
-const int safeHeight = 480;
-
 // The configured mode, else 640x480 with the safe driver; the settings keep
 // the configured mode either way, and the video settings learn which mode is
 // on the screen. A window larger than the desktop counts as a mode that
@@ -40,13 +37,9 @@ bool setScreenMode(videoSettings* video) {
         video->setModeInUse(driver, SCREEN_W, SCREEN_H);
         return true;
     }
-    if (set_gfx_mode(GFX_SAFE, safeWidth, safeHeight, 0, 0) == 0) {
-        video->setModeInUse(GFX_SAFE, SCREEN_W, SCREEN_H);
-        return true;
-    }
-    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
-    return false;
+    if (!videoSettings::fallBackToSafeMode()) return false;
+    video->setModeInUse(GFX_SAFE, SCREEN_W, SCREEN_H);
+    return true;
 }
 
 // The sound starts after the screen: without a device or its samples the

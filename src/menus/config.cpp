@@ -27,11 +27,7 @@ const int defaultModeDepth = 16;
 const int defaultModeCard = GFX_AUTODETECT_WINDOWED;
 const int defaultModeWidth = 640;
 const int defaultModeHeight = 480;
-const int safeModeWidth = 640;
-const int safeModeHeight = 480;
 
-const fixed quarterTurn = 64 << 16;
-const fixed halfTurn = 128 << 16;
 const fixed angleMask = (256 << 16) - 1;  // keeps an angle within one turn
 
 const char* const rizidiDescription = "Rizidi is the overpowered 2nd-in-command of DiziRode' army.";
@@ -47,14 +43,6 @@ void* text(const char* s) { return const_cast<char*>(s); }
 template <typename F>
 void* callback(F* f) {
     return reinterpret_cast<void*>(f);
-}
-
-// Whole number to fixed point without shifting a negative value; mouse
-// movements beyond the fixed range are held at its ends.
-fixed wholeToFixed(int v) {
-    if (v > 32767) v = 32767;
-    if (v < -32767) v = -32767;
-    return v * 65536;
 }
 
 // A picture row shows its picture at the picture's size; without one it is
@@ -90,11 +78,7 @@ int clampThreshold(int t) {
 void restorePreviousMode() {
     set_color_depth(gfxDepth);
     if (set_gfx_mode(gfxCard, gfxWidth, gfxHeight, 0, 0) != 0) {
-        if (set_gfx_mode(GFX_SAFE, safeModeWidth, safeModeHeight, 0, 0) != 0) {
-            set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-            allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
-            std::exit(0);
-        }
+        if (!videoSettings::fallBackToSafeMode()) std::exit(0);
         // The menus now describe the safe mode, the screen in use.
         gfxCard = GFX_SAFE;
         gfxWidth = SCREEN_W;
@@ -551,27 +535,15 @@ int updateThresholdSlider(void*, int d2) {
 }
 
 bool moveArrow(int mickeyX, int mickeyY, int threshold) {
-    const fixed dx = wholeToFixed(-mickeyX);
-    const fixed dy = wholeToFixed(mickeyY);
-    const fixed length = fixhypot(dx, dy);
-    if (length <= wholeToFixed(1)) return false;
-
-    fixed a;
-    if (mickeyY == 0)
-        a = mickeyX < 0 ? -quarterTurn : quarterTurn;
-    else {
-        a = fixatan(fixdiv(dx, dy));
-        // fixatan only covers the upper half; a downward movement turns half a turn further.
-        if (dy > 0) a -= halfTurn;
-    }
-
-    if (length > wholeToFixed(clampThreshold(threshold))) {
-        drawAngle = a;
+    // The arrow turns by the same rule as the aim in a battle.
+    const aimTurn turn = turnAim(drawAngle, mickeyX, mickeyY, clampThreshold(threshold));
+    if (!turn.moved) return false;
+    drawAngle = turn.angle;
+    if (turn.snapped) {
         thresholdColor = makecol(255, 255, 255);
         thresholdTimer = arrowWhiteTicks;
-    } else {
-        drawAngle += angleDist(a, drawAngle) / 10;
-        if (thresholdTimer <= 0) thresholdColor = makecol(0, 0, 0);
+    } else if (thresholdTimer <= 0) {
+        thresholdColor = makecol(0, 0, 0);
     }
     // One turn is all the display needs; slow circling must not run the angle away.
     drawAngle &= angleMask;

@@ -16,7 +16,17 @@ int scaledPixels(int scale, int size) {
     return static_cast<int>(pixels);
 }
 
+const int safeWidth = 640;
+const int safeHeight = 480;
+
 }  // namespace
+
+bool videoSettings::fallBackToSafeMode() {
+    if (set_gfx_mode(GFX_SAFE, safeWidth, safeHeight, 0, 0) == 0) return true;
+    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    allegro_message("Unable to set any graphic mode\n%s\n", allegro_error);
+    return false;
+}
 
 videoSettings::videoSettings()
     : resolutionX(640), resolutionY(480), bkgR(0), bkgG(0), bkgB(0), transR(0), transG(0), transB(0),

@@ -22,6 +22,11 @@ public:
     // it and the menus describe it, while the settings file keeps the
     // configured mode until the player picks a new one.
     void setModeInUse(int driver, int w, int h);
+
+    // After a mode that could not be set: 640x480 with the safe driver. If
+    // even that fails, text mode and the message "Unable to set any graphic
+    // mode", and false: there is no screen left to play or show a menu on.
+    static bool fallBackToSafeMode();
     int getScreenWidth() { return inUseKnown ? inUseWidth : resolutionX; }
     int getScreenHeight() { return inUseKnown ? inUseHeight : resolutionY; }
     int getDriverInUse() { return inUseKnown ? inUseDriver : gfxDriver; }

@@ -59,3 +59,29 @@ int angleDist(const int& a, const int& b) {
     if (m3 <= m2 && m3 <= m1) chosen = d3;
     return chosen;
 }
+
+int wholeToFixed(int n) {
+    if (n > 32767) n = 32767;
+    if (n < -32767) n = -32767;
+    return n * 0x10000;
+}
+
+aimTurn turnAim(int angle, int mickeyX, int mickeyY, int threshold) {
+    // The movement as a vector in the compass frame (y grows downwards).
+    const int dx = wholeToFixed(-mickeyX);
+    const int dy = wholeToFixed(mickeyY);
+    const int length = fixhypot(dx, dy);
+    if (length <= wholeToFixed(1)) return {false, false, angle};
+
+    int direction;
+    if (mickeyY == 0) {
+        direction = mickeyX < 0 ? -quarterTurn : quarterTurn;
+    } else {
+        direction = fixatan(fixdiv(dx, dy));
+        // fixatan only covers the upper half; a downward movement turns half a turn further.
+        if (dy > 0) direction -= halfTurn;
+    }
+    // In 64 bits, so that a huge threshold cannot overflow the fixed value.
+    if (static_cast<long long>(length) > static_cast<long long>(threshold) * 0x10000) return {true, true, direction};
+    return {true, false, angle + angleDist(direction, angle) / 10};
+}

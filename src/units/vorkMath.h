@@ -15,4 +15,19 @@ int calcDist(const int& x1, const int& y1, const int& x2, const int& y2);
 // Signed shortest turn from b to a, in -128..+128 (positive: a lies clockwise of b).
 int angleDist(const int& a, const int& b);
 
+// Whole pixels (of mouse movement) to fixed point, held within the range a
+// fixed value can hold. Multiplies: shifting a negative number is undefined.
+int wholeToFixed(int n);
+
+// What one mouse movement does to an aim. Its direction is the compass
+// direction the mouse moved; a movement longer than `threshold` pixels snaps
+// the aim to it, a shorter one turns the aim a tenth of the way there, and a
+// movement of a pixel or less does not count.
+struct aimTurn {
+    bool moved;    // false when the movement did not count; angle is unchanged
+    bool snapped;  // longer than the threshold
+    int angle;     // fixed, the aim afterwards (not reduced to one turn)
+};
+aimTurn turnAim(int angle, int mickeyX, int mickeyY, int threshold);
+
 #endif
