@@ -1,0 +1,28 @@
+#include "content/campaigns.h"
+
+namespace {
+
+const campaignRow campaignTable[] = {
+    // id                list text                          table title               fewer is better
+    {campaignDemo,     "Demo Campaign - Since v024.",     "Demo Campaign - fastest wins", true},
+    {campaignSurvival, "Survival - How long can you last?", "Survival - longest runs", false},
+};
+
+const int campaignCount = sizeof campaignTable / sizeof campaignTable[0];
+
+}  // namespace
+
+int campaigns::count() { return campaignCount; }
+
+const campaignRow* campaigns::at(int index) {
+    if (index < 0 || index >= campaignCount) return nullptr;
+    return &campaignTable[index];
+}
+
+const campaignRow* campaigns::find(int id) {
+    for (const campaignRow& row : campaignTable)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+int campaigns::validID(int id) { return find(id) ? id : campaignDemo; }

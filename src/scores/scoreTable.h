@@ -1,0 +1,59 @@
+#ifndef VORK_SCORES_SCORETABLE_H
+#define VORK_SCORES_SCORETABLE_H
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+// One finished run as the table keeps it.
+struct scoreEntry {
+    std::string name;
+    int seconds = 0;  // time survived, or the time a won campaign took
+    int kills = 0;    // Zudev defeated: the tie-break
+    int wave = 0;     // the wave the run ended in; 0 where there are no waves
+};
+
+// The ten best runs of every campaign, kept in the plain text file
+// vorkScores.txt. A campaign ranks by seconds (more is better, or fewer for a
+// race to the end), then by kills; a run that only ties one already in the
+// table goes below it.
+class scoreTable {
+public:
+    static const int maxEntries = 10;
+    static const std::size_t maxNameLength = 12;
+    static const char* const defaultName;
+
+    // The place (0 is the best) a run would take, or -1 when it would not make the ten.
+    int placeFor(int campaign, const scoreEntry& run) const;
+    // Enters a run under its cleaned name; returns its place, or -1 when it
+    // did not make the ten or the campaign is unknown.
+    int insert(int campaign, const scoreEntry& run);
+    // The runs of a campaign, best first (empty for an unknown campaign).
+    const std::vector<scoreEntry>& entries(int campaign) const;
+    // The best run of a campaign, or null.
+    const scoreEntry* best(int campaign) const;
+
+    // Replaces the table with the valid lines of a file. A missing, damaged or
+    // hand-edited file never fails: lines that do not read as a run of a known
+    // campaign are skipped, and so is everything past the first 64 KiB.
+    void load(const std::string& path);
+    // Writes a clean file through a temporary one renamed over the old; false
+    // (and the old file untouched) when the folder cannot be written.
+    bool save(const std::string& path) const;
+
+    // A typed name made fit for the table: printable ASCII only, without
+    // blanks at either end, at most 12 characters; "Rizidi" when nothing is left.
+    static std::string cleanName(const std::string& typed);
+    // One line of the file: campaign, seconds, kills, wave and the name; false
+    // for anything else.
+    static bool parseLine(const std::string& line, int& campaign, scoreEntry& run);
+    // Seconds as minutes and seconds, "2:05".
+    static std::string formatTime(int seconds);
+
+private:
+    static bool ranksAbove(int campaign, const scoreEntry& a, const scoreEntry& b);
+    std::map<int, std::vector<scoreEntry> > tables;
+};
+
+#endif
