@@ -50,13 +50,14 @@ TEST(screenModeFilter, listsOnlyModesOfAtLeast400By400WithoutPalette) {
             << m.w << "x" << m.h << " at " << m.depth;
 }
 
-TEST(campaignList, holdsExactlyTheDemoCampaign) {
+TEST(campaignList, holdsTheDemoCampaignAndSurvival) {
     int size = -7;
     EXPECT_EQ(campaign_listbox(-1, &size), nullptr);
-    EXPECT_EQ(size, 1);
+    EXPECT_EQ(size, 2);
     EXPECT_STREQ(campaign_listbox(0, &size), "Demo Campaign - Since v024.");
+    EXPECT_STREQ(campaign_listbox(1, &size), "Survival - How long can you last?");
     // Past the table there is nothing, rather than a read beyond it.
-    EXPECT_EQ(campaign_listbox(1, &size), nullptr);
+    EXPECT_EQ(campaign_listbox(2, &size), nullptr);
     EXPECT_EQ(campaign_listbox(8, &size), nullptr);
     EXPECT_EQ(campaign_listbox(100, &size), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "input/closeButton.h"
 #include "menus/config.h"
 #include "shell/commandLine.h"
+#include "menus/scoreScreens.h"
 #include "shell/dataObj.h"
 #include "shell/desktopFit.h"
 #include "shell/gamePaths.h"
@@ -57,6 +58,11 @@ void battlePass() {
     menuMsg = bM->go();
     vsync();
     if (BITMAP* buffer = bM->getBuffer()) blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    // A run that is over goes into the high-score table; when the battle is
+    // left the player names it and sees the table.
+    int campaign = 0;
+    scoreEntry run;
+    if (bM->takeFinishedRun(campaign, run)) scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
     // vsync does not wait on every platform (it returns at once under X11):
     // rest until the battle timer has the next logic frame due instead of spinning.
     bM->waitForTick();
@@ -65,6 +71,7 @@ void battlePass() {
 // A new game always starts at round 0 with the round intro. False when the
 // pictures could not be loaded again.
 bool newGame() {
+    bM->setCampaign(dO->getCampaignID());
     if (bM->init() != 0) return false;
     bM->setNextRound(0);
     bM->setBattleRound(0);
@@ -117,6 +124,7 @@ int mainInitialize(const launchOptions& options) {
     const int battleResult = bM->init();
     if (battleResult != 0) return battleResult;
     cf->setGfx(dO->getDatafile());
+    scoreScreens::load(dO->getPaths().scoresFile());
     return 0;
 }
 

@@ -5,8 +5,11 @@
 #include <ctime>
 #include <vector>
 
+#include "battle/runDisplay.h"
+#include "content/campaigns.h"
 #include "content/loader.h"
 #include "events/eventSink.h"
+#include "content/survivalWaves.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "input/pointerHold.h"
@@ -35,6 +38,10 @@ const int logicRate = 30;  // logic frames (timer ticks) per second
 const int introPasses = 15;
 const int wonPasses = 150;
 const int lostPasses = 30;
+// Passes of the Survival game-over screen before the high-score table.
+const int gameOverPasses = 150;
+// Where the Survival run's wave, time and kills stand, right of the round timer.
+const int runStatusOffset = 90;
 // Win and loss are decided only after this many logic frames.
 const int settleFrames = 30;
 
@@ -73,7 +80,7 @@ battleMain::battleMain()
       stunPic(nullptr), hastePic(nullptr), slowPic(nullptr), noJuicePic(nullptr), juiceBoostPic(nullptr),
       weakPic(nullptr), dataObject(nullptr), roundPhase(PHASE_INTRO), phaseCountdown(introPasses),
       lastSpawnFrame(0), battleRound(0), nextRound(0), roundLoader(new loader()), datafile(nullptr),
-      timerInstalled(false), muteKeyHeld(false), muteNotice(0) {
+      timerInstalled(false), muteKeyHeld(false), muteNotice(0), campaignID(campaignDemo) {
     for (bool& held : heldBeforePoll) held = false;
 }
 
@@ -154,6 +161,7 @@ int battleMain::init() {
     unitListObj = new unitList();
     unitListObj->setLoader(roundLoader);
     roundLoader->init(unitListObj, datafile);
+    run.start(campaignID);
 
     restart(true, true);
 
@@ -170,7 +178,15 @@ void battleMain::restart(bool loadNext, bool showIntro) {
     gamePaused = false;
     shouldPauseTimer = false;
 
-    roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, dataObject, datafile, loadNext, roundDesc);
+    if (isSurvival()) {
+        // Every start of Survival is a new run from the first wave.
+        survivalWaves::loadArena(dataObject, datafile, unitListObj, roundPic, roundDesc);
+        run.start(campaignID);
+    } else {
+        roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, dataObject, datafile, loadNext,
+                               roundDesc);
+    }
+    run.newRound();
 
     if (arenaBuffer) destroy_bitmap(arenaBuffer);
     arenaBuffer = nullptr;
@@ -264,10 +280,10 @@ int battleMain::go() {
         // Loss first: when both sides are gone in the same pass the round is lost.
         if (!unitListObj->anyRemainingAffiliation(sidePlayer)) {
             roundPhase = PHASE_LOST;
-            phaseCountdown = lostPasses;
+            phaseCountdown = isSurvival() ? gameOverPasses : lostPasses;
             shouldPauseTimer = true;
             if (battleRound != closingScreen) eventSink::current().report(evRoundLost);
-        } else if (!unitListObj->anyRemainingAffiliation(sideEnemy)) {
+        } else if (!isSurvival() && !unitListObj->anyRemainingAffiliation(sideEnemy)) {
             roundPhase = PHASE_WON;
             phaseCountdown = wonPasses;
             shouldPauseTimer = true;
@@ -278,7 +294,10 @@ int battleMain::go() {
     if (roundPhase == PHASE_WON || roundPhase == PHASE_LOST) {
         if (!gamePaused) --phaseCountdown;
         if (phaseCountdown < 0) {
-            if (battleRound == closingScreen) return leaveBattle(MENU_MSG_SHOW_MENU);
+            if (runIsOver()) {
+                finishRun();
+                return leaveBattle(MENU_MSG_SHOW_MENU);
+            }
             if (roundPhase == PHASE_WON) {
                 battleRound = nextRound;
                 restart(true, true);
@@ -300,7 +319,11 @@ int battleMain::go() {
     checkMuteKey();
 
     if (tick && !gamePaused) {
+        // Time counts while the fight is on; the closing screen is no fight.
+        const bool fighting =
+            (roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT) && battleRound != closingScreen;
         applyInput();
+        afterLogicFrame(fighting);
         frameCount += 1;
     }
     unitListObj->cullUnits();
@@ -318,12 +341,36 @@ int battleMain::go() {
         gamePaused = true;
         shouldPauseTimer = true;
     }
-    if (freshRelease(actionMenu)) restart(false, false);
+    // A run that is over still counts when the player starts another at once or leaves.
+    if (freshRelease(actionMenu)) {
+        if (isSurvival() && runIsOver()) finishRun();
+        restart(false, false);
+    }
 
     frameTick = 0;
-    if (freshRelease(actionQuit)) return leaveBattle(MENU_MSG_ENTER_MENU);
+    if (freshRelease(actionQuit)) {
+        if (runIsOver()) finishRun();
+        return leaveBattle(MENU_MSG_ENTER_MENU);
+    }
     tellScene();
     return MENU_MSG_BATTLE;
+}
+
+void battleMain::setCampaign(int id) { campaignID = campaigns::validID(id); }
+
+bool battleMain::isSurvival() { return campaignID == campaignSurvival; }
+
+bool battleMain::runIsOver() {
+    return isSurvival() ? roundPhase == PHASE_LOST : battleRound == closingScreen;
+}
+
+void battleMain::finishRun() { run.finish(isSurvival() ? survivalWaves::waveAt(run.getFrames()) : 0); }
+
+void battleMain::afterLogicFrame(bool fighting) {
+    run.afterFrame(unitListObj, fighting);
+    if (!isSurvival() || !fighting) return;
+    if (int wave = survivalWaves::waveStartingAt(frameCount))
+        survivalWaves::queueWave(wave, unitListObj, dataObject, *roundLoader);
 }
 
 void battleMain::applyInput() { unitListObj->runFrame(dataObject); }
@@ -410,6 +457,7 @@ void battleMain::drawDisplay(BITMAP* screenBuf) {
         draw_sprite(screenBuf, phasePic, (video->getScreenWidth() - phasePic->w) / 2,
                     (video->getScreenHeight() - phasePic->h) / 2);
     }
+    if (isSurvival()) drawRunTitles(screenBuf);
     drawMuteNotice(screenBuf);
 }
 
@@ -421,6 +469,19 @@ void battleMain::drawMuteNotice(BITMAP* screenBuf) {
     const int x = screenBuf->w / 2;
     const int y = text_height(font);
     textout_centre_ex(screenBuf, font, text, x, y, makecol(255, 255, 255), makecol(0, 0, 0));
+}
+
+void battleMain::drawRunTitles(BITMAP* screenBuf) {
+    videoSettings* video = dataObject->getVideoSettings();
+    const int resX = video->getScreenWidth(), resY = video->getScreenHeight();
+    const int wave = survivalWaves::waveAt(run.getFrames());
+    if (roundPhase == PHASE_LOST) {
+        inputObj* input = dataObject->getInputObj();
+        int restartKey = input ? (*input->getKeyMap())[actionMenu] : 0;
+        runDisplay::drawGameOver(screenBuf, wave, run.getSeconds(), run.getKills(), restartKey, resX, resY);
+    } else {
+        runDisplay::drawWaveTitle(screenBuf, wave, run.getFrames() - survivalWaves::startFrame(wave), resX, resY);
+    }
 }
 
 void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {
@@ -446,6 +507,9 @@ void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
 
     if (timerPic) stretch_sprite(screenBuf, timerPic, hx - hh, below, half, half);
     textprintf_ex(screenBuf, font, hx + 10, below, grey(), -1, "%d", ticks);
+    if (isSurvival())
+        runDisplay::drawStatus(screenBuf, hx + runStatusOffset, below, survivalWaves::waveAt(run.getFrames()),
+                               run.getSeconds(), run.getKills());
     int resY = video->getScreenHeight();
     textprintf_ex(screenBuf, font, hx, (17 * resY) / 20 + 30, grey(), -1, "%s", roundDesc);
 }

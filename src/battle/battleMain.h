@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <atomic>
 
+#include "battle/runRecord.h"
 #include "content/loader.h"
 
 class unitList;
@@ -70,6 +71,14 @@ public:
     // For the screen's checks: show a phase without playing up to it.
     void setRoundPhase(int phase) { roundPhase = phase; }
 
+    // The campaign the next new game plays; an id without a campaign plays the Demo Campaign.
+    void setCampaign(int id);
+    int getCampaign() { return campaignID; }
+    bool isSurvival();
+    runRecord& getRun() { return run; }
+    // A run that is over (won, or a Survival run lost), once, for the high-score table.
+    bool takeFinishedRun(int& campaign, scoreEntry& finished) { return run.takeFinished(campaign, finished); }
+
 private:
     // Drops the buffers, the unit list and every pointer into the datafile.
     void releaseBattle();
@@ -85,6 +94,13 @@ private:
     void tellScene();
     void checkMuteKey();
     int leaveBattle(int state);
+    // After a logic frame: the run's count, and in Survival the next wave when it is due.
+    void afterLogicFrame(bool fighting);
+    // Whether the run ends when the pass leaves the battle or starts over.
+    bool runIsOver();
+    void finishRun();
+    // The wave titles and the game-over words of a Survival run.
+    void drawRunTitles(BITMAP* screenBuf);
 
     unitList* unitListObj;
     BITMAP* buffer;
@@ -114,6 +130,8 @@ private:
     bool heldBeforePoll[8];  // key held flags of the previous poll
     bool muteKeyHeld;        // M was down at the last pass
     int muteNotice;          // drawn frames the sound's on/off notice still shows
+    int campaignID;
+    runRecord run;
 };
 
 #endif

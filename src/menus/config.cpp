@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/campaigns.h"
 #include "events/eventSink.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
 #include "input/pointerHold.h"
 #include "menus/keyNames.h"
+#include "menus/scoreScreens.h"
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"
 #include "shell/desktopFit.h"
@@ -134,8 +136,10 @@ int thresholdColor = 0;
 int thresholdTimer = 0;
 
 char charDesc[96] = "";
-const char* campaignStrings[8] = {"Demo Campaign - Since v024.", nullptr, nullptr, nullptr,
-                                  nullptr,                       nullptr, nullptr, nullptr};
+// Filled from the campaign table when the menus are prepared.
+const char* campaignStrings[8] = {};
+char campaignBest1[27] = "";
+char campaignBest2[27] = "";
 
 // Colours are filled in by redrawMenu; picture rows stay hidden until their
 // picture is known.
@@ -202,7 +206,7 @@ DIALOG keyConfigDialog[30] = {
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
-DIALOG startConfigDialog[13] = {
+DIALOG startConfigDialog[15] = {
     {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_box_proc, 0, 0, 400, 200, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_box_proc, 0, 200, 400, 200, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
@@ -210,11 +214,13 @@ DIALOG startConfigDialog[13] = {
     {my_button_proc, 225, 375, 80, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
     {d_bitmap_proc, 5, 25, 0, 0, 0, 0, 0, D_HIDDEN, 0, 0, nullptr, nullptr, nullptr},
     {d_textbox_proc, 160, 100, 230, 95, 0, 0, 0, 0, 0, 0, charDesc, nullptr, nullptr},
-    {d_list_proc, 5, 220, 305, 150, 0, 0, 0, 0, 0, 0, callback(campaign_listbox), nullptr, nullptr},
+    {campaign_list_proc, 5, 220, 305, 150, 0, 0, 0, 0, 0, 0, callback(campaign_listbox), nullptr, nullptr},
     {d_text_proc, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, text("Choose your Character"), nullptr, nullptr},
     {d_text_proc, 5, 205, 0, 0, 0, 0, 0, 0, 0, 0, text("Choose your Campaign"), nullptr, nullptr},
     // A round radio button (d2 0) of group 0 (d1).
     {rizidi_select_proc, 160, 20, 160, 19, 0, 0, 0, 0, 0, 0, text("Rizidi"), nullptr, nullptr},
+    {d_text_proc, 5, 374, 0, 0, 0, 0, 0, 0, 0, 0, campaignBest1, nullptr, nullptr},
+    {d_text_proc, 5, 386, 0, 0, 0, 0, 0, 0, 0, 0, campaignBest2, nullptr, nullptr},
     {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
@@ -295,6 +301,7 @@ void prepareMenus(dataObj* d) {
 
     if (!menuData) menuData = d->getDatafile();
     showCharacter();
+    for (int i = 0; i < campaigns::count() && i < 8; ++i) campaignStrings[i] = campaigns::at(i)->listText;
 }
 
 void incTick() { ++tickPassed; }
@@ -568,6 +575,7 @@ int mouse_proc(int msg, DIALOG* d, int) {
 // ---- Start dialog -------------------------------------------------------------
 
 int startConfig() {
+    selectCampaign(dOConfig ? dOConfig->getCampaignID() : campaignDemo);
     const int exitRow = runDialog(startConfigDialog, startGoRow);
     if (mainMsg == MENU_MSG_NEW_GAME) return D_CLOSE;
     backToMainMenu(exitRow, startMainMenuRow);
@@ -575,19 +583,63 @@ int startConfig() {
     return D_O_K;
 }
 
+// The campaign "GO!!!" starts is remembered for the next time.
 int startGame() {
     mainMsg = MENU_MSG_NEW_GAME;
+    if (dOConfig) {
+        dOConfig->setCampaignID(selectedCampaign());
+        dOConfig->saveConfig();
+    }
     return D_CLOSE;
 }
 
 const char* campaign_listbox(int index, int* list_size) {
-    const int entries = 1;
     if (index < 0) {
-        if (list_size) *list_size = entries;
+        if (list_size) *list_size = campaigns::count();
         return nullptr;
     }
-    if (index >= static_cast<int>(sizeof campaignStrings / sizeof campaignStrings[0])) return nullptr;
-    return campaignStrings[index];
+    const campaignRow* row = campaigns::at(index);
+    return row ? row->listText : nullptr;
+}
+
+namespace {
+
+// The best-run lines are padded, so a shorter text drawn over a longer one leaves nothing of it.
+void showBest(int campaign) {
+    char line1[sizeof campaignBest1], line2[sizeof campaignBest2];
+    scoreScreens::describeBest(campaign, line1, line2, sizeof line1);
+    const int width = static_cast<int>(sizeof campaignBest1) - 1;
+    std::snprintf(campaignBest1, sizeof campaignBest1, "%-*s", width, line1);
+    std::snprintf(campaignBest2, sizeof campaignBest2, "%-*s", width, line2);
+}
+
+}  // namespace
+
+void selectCampaign(int id) {
+    int index = 0;
+    for (int i = 0; i < campaigns::count(); ++i)
+        if (campaigns::at(i)->id == campaigns::validID(id)) index = i;
+    startConfigDialog[startListRow].d1 = index;
+    startConfigDialog[startListRow].d2 = 0;  // the list scrolled to its top
+    showBest(campaigns::at(index)->id);
+}
+
+int selectedCampaign() {
+    const campaignRow* row = campaigns::at(startConfigDialog[startListRow].d1);
+    return row ? row->id : campaignDemo;
+}
+
+int campaign_list_proc(int msg, DIALOG* d, int c) {
+    const int before = d->d1;
+    const int ret = d_list_proc(msg, d, c);
+    if (d->d1 != before) {
+        showBest(selectedCampaign());
+        if (screen) {
+            object_message(&startConfigDialog[startBestRow1], MSG_DRAW, 0);
+            object_message(&startConfigDialog[startBestRow2], MSG_DRAW, 0);
+        }
+    }
+    return ret;
 }
 
 int rizidi_select_proc(int msg, DIALOG* d, int c) {

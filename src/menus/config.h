@@ -54,6 +54,10 @@ extern int thresholdTimer;
 // Start dialog state.
 extern char charDesc[96];
 extern const char* campaignStrings[8];
+// The selected campaign's best run, two lines below its list, at most 26
+// characters each to stay clear of the buttons.
+extern char campaignBest1[27];
+extern char campaignBest2[27];
 
 // The four dialogs. Row numbers the code relies on are named below.
 extern DIALOG mainMenuDialog[];
@@ -75,6 +79,8 @@ const int startPictureRow = 5;
 const int startDescRow = 6;
 const int startListRow = 7;
 const int startRizidiRow = 10;
+const int startBestRow1 = 11;
+const int startBestRow2 = 12;
 
 const int arrowCanvasSize = 150;
 
@@ -139,6 +145,13 @@ int mouse_proc(int msg, DIALOG* d, int c);
 int startConfig();
 int startGame();
 const char* campaign_listbox(int index, int* list_size);
+// The campaign list: the library's list, which also shows the best run of
+// the campaign it selects.
+int campaign_list_proc(int msg, DIALOG* d, int c);
+// Selects a campaign in the list (an id without one selects the first) and shows its best run.
+void selectCampaign(int id);
+// The campaign the list has selected.
+int selectedCampaign();
 int rizidi_select_proc(int msg, DIALOG* d, int c);
 
 #endif

@@ -20,8 +20,8 @@ struct scoreEntry {
 // table goes below it.
 class scoreTable {
 public:
-    static const int maxEntries = 10;
-    static const std::size_t maxNameLength = 12;
+    static constexpr int maxEntries = 10;
+    static constexpr std::size_t maxNameLength = 12;
     static const char* const defaultName;
 
     // The place (0 is the best) a run would take, or -1 when it would not make the ten.

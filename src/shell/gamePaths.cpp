@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 const char* const gamePaths::pictureName = "picData.dat";
 const char* const gamePaths::soundName = "sndData.dat";
 const char* const gamePaths::settingsName = "vorkConfig.txt";
+const char* const gamePaths::scoresName = "vorkScores.txt";
 
 namespace {
 

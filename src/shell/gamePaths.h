@@ -26,6 +26,7 @@ public:
     static const char* const pictureName;   // the picture datafile
     static const char* const soundName;     // the sound datafile
     static const char* const settingsName;  // the settings file
+    static const char* const scoresName;    // the high-score table
 
     // Portable play in the working directory.
     gamePaths();
@@ -48,6 +49,7 @@ public:
     // Any other file the game writes (such as scores) lives beside the
     // settings; empty when the settings have no place.
     std::string besideSettings(const std::string& name) const;
+    std::string scoresFile() const { return besideSettings(scoresName); }
     // Creates the settings file's folder and any missing parents (owner-only,
     // as per-user configuration is); true when it exists afterwards.
     bool makeSettingsFolder() const;

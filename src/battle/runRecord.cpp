@@ -1,0 +1,48 @@
+#include "battle/runRecord.h"
+
+#include "content/loader.h"
+#include "units/unit.h"
+#include "units/unitList.h"
+
+namespace {
+const int framesPerSecond = 30;
+}
+
+runRecord::runRecord() : campaign(0), frames(0), kills(0), waiting(false), waitingCampaign(0) {}
+
+void runRecord::start(int id) {
+    campaign = id;
+    frames = 0;
+    kills = 0;
+    fallen.clear();
+}
+
+void runRecord::newRound() { fallen.clear(); }
+
+int runRecord::getSeconds() const { return frames / framesPerSecond; }
+
+void runRecord::afterFrame(unitList* units, bool fighting) {
+    if (fighting) ++frames;
+    if (!units) return;
+    // A Vuzu never expires: once its hit points are gone, it was defeated.
+    for (unit* u : *units->getUnits())
+        if (u->getUnitType() == typeVuzu && u->getHP() <= 0 && fallen.insert(u->getUnitID()).second) ++kills;
+}
+
+void runRecord::finish(int wave) {
+    waiting = true;
+    waitingCampaign = campaign;
+    waitingRun = scoreEntry();
+    waitingRun.name = scoreTable::defaultName;
+    waitingRun.seconds = getSeconds();
+    waitingRun.kills = kills;
+    waitingRun.wave = wave;
+}
+
+bool runRecord::takeFinished(int& finishedCampaign, scoreEntry& finishedRun) {
+    if (!waiting) return false;
+    waiting = false;
+    finishedCampaign = waitingCampaign;
+    finishedRun = waitingRun;
+    return true;
+}
