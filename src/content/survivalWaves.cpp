@@ -5,6 +5,7 @@
 
 #include "content/loader.h"
 #include "shell/dataObj.h"
+#include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 #include "units/unitCreate.h"
@@ -44,7 +45,7 @@ const int shortestLength = 270;
 const int spreadNum = 3, spreadDen = 5;
 
 // The arena: round 2's floor, a cold blue screen.
-const int floorPicture = 2;
+const int floorPicture = picFloorRound2;
 const float screenHue = 220.0f;
 const char description[] = "Survival";
 
