@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/campaigns.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
 #include "menus/config.h"
 #include "menus/keyNames.h"
+#include "menus/scoreScreens.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
 
@@ -323,6 +327,49 @@ TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
     closeButton::release();
     EXPECT_EQ(keyMap(), before);
     EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt"));
+}
+
+// The list opens on the campaign the settings remember (the first for an id
+// without one) and shows that campaign's best run; "GO!!!" remembers the
+// campaign selected in the settings file.
+TEST_F(MenuTest, theCampaignListRemembersTheChoiceAndShowsTheBestRun) {
+    prepare();
+    scoreScreens::load((dir / "vorkScores.txt").string());
+    scoreEntry best;
+    best.name = "Ann";
+    best.seconds = 135;
+    best.kills = 34;
+    best.wave = 7;
+    scoreScreens::table().insert(campaignSurvival, best);
+
+    const struct {
+        int remembered, row;
+        const char* line1;
+        const char* line2;
+        const char* saved;
+    } cases[] = {
+        {campaignSurvival, 1, "Best: 2:15, 34 kills", "wave 7 by Ann", "campaignID 1\n"},
+        {campaignDemo, 0, "No score yet.", "", "campaignID 0\n"},
+        {5, 0, "No score yet.", "", "campaignID 0\n"},
+        {-3, 0, "No score yet.", "", "campaignID 0\n"},
+    };
+    auto trimmed = [](const char* text) {
+        std::string s = text;
+        return s.substr(0, s.find_last_not_of(' ') + 1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("remembered " + std::to_string(c.remembered));
+        data.setCampaignID(c.remembered);
+        selectCampaign(data.getCampaignID());
+        EXPECT_EQ(startConfigDialog[startListRow].d1, c.row);
+        EXPECT_EQ(trimmed(campaignBest1), c.line1);
+        EXPECT_EQ(trimmed(campaignBest2), c.line2);
+        EXPECT_LE(std::strlen(campaignBest1) * 8 + startConfigDialog[startBestRow1].x, 220u)
+            << "clear of the buttons";
+
+        EXPECT_EQ(my_button_proc(MSG_KEY, &startConfigDialog[startGoRow], 0), D_CLOSE);
+        EXPECT_NE(savedFile().find(c.saved), std::string::npos) << savedFile();
+    }
 }
 
 int calls = 0;

@@ -448,8 +448,8 @@ void battleMain::drawDisplay(BITMAP* screenBuf) {
     BITMAP* phasePic = nullptr;
     if (roundPhase == PHASE_INTRO)
         phasePic = roundPic;
-    else if (roundPhase == PHASE_LOST && battleRound != closingScreen)
-        phasePic = losePic;
+    else if (roundPhase == PHASE_LOST && battleRound != closingScreen && !isSurvival())
+        phasePic = losePic;  // a Survival run is not tried again: it shows its own game-over words
     else if (roundPhase == PHASE_WON && battleRound != closingScreen)
         phasePic = winPic;
     if (phasePic) {

@@ -597,12 +597,17 @@ screenshot_when_battle() {
 
 # From the main menu: "Start", then "GO!!!"; returns as soon as the battle
 # screen of round 0 shows, with its first screenshot saved as $1 (path printed).
-# "GO!!!" is clicked again only when it stayed drawn released for a few
-# seconds: once pressed the battle is on its way, and another click would land
-# in the battle.
 start_battle() {
-    local out="$SHOT_DIR/$1" try since now
     click_main_menu_until Start start_dialog_shown || return 1
+    press_go "$1" "$ROUND0_BKG"
+}
+
+# In the start dialog: "GO!!!" until a battle shows with colour $2 in its
+# corner; its first screenshot is saved as $1 (path printed). "GO!!!" is
+# clicked again only when it stayed drawn released for a few seconds: once
+# pressed the battle is on its way, and another click would land in the battle.
+press_go() {
+    local out="$SHOT_DIR/$1" try since now
     for ((try = 1; try <= E2E_TRIES; try++)); do
         # shellcheck disable=SC2086
         click_at_quick $START_GO
@@ -610,7 +615,7 @@ start_battle() {
         while true; do
             now=${EPOCHREALTIME/./}
             if grab_window "$out"; then
-                if picture_shows "$out" 5 5 "$ROUND0_BKG"; then
+                if picture_shows "$out" 5 5 "$2"; then
                     echo "$out"
                     return 0
                 fi
@@ -618,7 +623,7 @@ start_battle() {
                 picture_shows "$out" $START_POINTS && [ $((now - since)) -ge $((E2E_WAIT * 1000000)) ] && break
             fi
             if [ $((now - since)) -ge $((3 * E2E_WAIT * 1000000)) ]; then
-                note "\"GO!!!\" was taken, but no battle of round 0 showed" >&2
+                note "\"GO!!!\" was taken, but no battle showed" >&2
                 return 1
             fi
         done
