@@ -477,7 +477,8 @@ void battleMain::drawRunTitles(BITMAP* screenBuf) {
     const int wave = survivalWaves::waveAt(run.getFrames());
     if (roundPhase == PHASE_LOST) {
         inputObj* input = dataObject->getInputObj();
-        int restartKey = input ? (*input->getKeyMap())[actionMenu] : 0;
+        std::vector<int>* keys = input ? input->getKeyMap() : nullptr;
+        int restartKey = keys && (int)keys->size() > actionMenu ? (*keys)[actionMenu] : 0;
         runDisplay::drawGameOver(screenBuf, wave, run.getSeconds(), run.getKills(), restartKey, resX, resY);
     } else {
         runDisplay::drawWaveTitle(screenBuf, wave, run.getFrames() - survivalWaves::startFrame(wave), resX, resY);
