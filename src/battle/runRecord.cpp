@@ -1,8 +1,8 @@
 #include "battle/runRecord.h"
 
-#include "content/loader.h"
 #include "units/unit.h"
 #include "units/unitList.h"
+#include "units/unitTypes.h"
 
 namespace {
 const int framesPerSecond = 30;
