@@ -369,8 +369,10 @@ void battleMain::finishRun() { run.finish(isSurvival() ? survivalWaves::waveAt(r
 void battleMain::afterLogicFrame(bool fighting) {
     run.afterFrame(unitListObj, fighting);
     if (!isSurvival() || !fighting) return;
-    if (int wave = survivalWaves::waveStartingAt(frameCount))
+    if (int wave = survivalWaves::waveStartingAt(frameCount)) {
         survivalWaves::queueWave(wave, unitListObj, dataObject, *roundLoader);
+        eventSink::current().report(evRoundTitle);  // the wave's title comes up
+    }
 }
 
 void battleMain::applyInput() { unitListObj->runFrame(dataObject); }
