@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "content/campaigns.h"
+#include "input/closeButton.h"
+#include "menus/config.h"
 
 namespace {
 
@@ -18,11 +20,12 @@ char nameBuffer[nameBytes] = "";
 char headline[96] = "";
 char summary[96] = "";
 
-// The name entry: a framed box over the last picture of the battle.
+// The name entry: a framed box over the last picture of the battle. The
+// window's close button ends it as Esc does (the run keeps "Rizidi").
 const int nameEditRow = 4;
 DIALOG nameDialog[] = {
     // proc, x, y, w, h, fg, bg, key, flags, d1, d2, dp, dp2, dp3
-    {d_shadow_box_proc, 0, 0, 360, 112, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {close_shadow_box_proc, 0, 0, 360, 112, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_ctext_proc, 180, 12, 0, 0, 0, 0, 0, 0, 0, 0, headline, nullptr, nullptr},
     {d_ctext_proc, 180, 30, 0, 0, 0, 0, 0, 0, 0, 0, summary, nullptr, nullptr},
     {d_text_proc, 40, 58, 0, 0, 0, 0, 0, 0, 0, 0, const_cast<char*>("Your name:"), nullptr, nullptr},
@@ -55,9 +58,10 @@ void describeRun(int campaign, const scoreEntry& run, char* text, int size) {
         std::snprintf(text, size, "%s, %d kills", time.c_str(), run.kills);
 }
 
+// Any key, or the window's close button, which then ends the game.
 void waitForAnyKey() {
     clear_keybuf();
-    while (!keypressed()) rest(20);
+    while (!keypressed() && !closeButton::pressed()) rest(20);
     clear_keybuf();
 }
 
@@ -83,7 +87,7 @@ void scoreScreens::runFinished(int campaign, const scoreEntry& run, bool ask) {
     scores.insert(campaign, named);
     // A folder that cannot be written keeps the table for this session only.
     if (!scoresPath.empty()) scores.save(scoresPath);
-    if (ask && screen) showTable(campaign, place);
+    if (ask && screen && !closeButton::pressed()) showTable(campaign, place);
 }
 
 void scoreScreens::describeBest(int campaign, char* line1, char* line2, int size) {
