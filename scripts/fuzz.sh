@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs them.
-#   scripts/fuzz.sh [seconds] [settings|datafile ...]
+#   scripts/fuzz.sh [seconds] [settings|datafile|scores ...]
 # Each target runs for the given time (default 60) on its growing corpus in
 # build-fuzz/corpus/, started from seeds made here: settings files, and small
 # datafiles packed with the library's dat tool plus the game's picData.dat and
-# sndData.dat.
+# sndData.dat, and high-score tables.
 # Inputs that crash or break a target's checks land in build-fuzz/findings/;
 # the script then fails. Long run: nice -n 19 bash scripts/fuzz.sh 1800 datafile
 set -euo pipefail
@@ -12,11 +12,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(settings datafile)
+((${#targets[@]})) || targets=(settings datafile scores)
 out="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORK_FUZZ=ON -DVORK_E2E=OFF >/dev/null
-cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz picData sndData >/dev/null
+cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz scoresFuzz picData sndData >/dev/null
 
 # ---- Seeds --------------------------------------------------------------------
 
@@ -25,6 +25,12 @@ settingsSeeds() {
     printf 'colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\nkeyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\ncampaignID 0\ncharID 0\n' >"$dir/default.txt"
     printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
     printf 'soundVolume 35\nmusicVolume 170\n' >"$dir/volumes.txt"
+}
+
+scoresSeeds() {
+    local dir=$1
+    printf 'vorkScores 1\n0 240 81 0 Rizidi\n1 185 42 9 Mary Ann\n1 61 7 3 Bob\n' >"$dir/table.txt"
+    printf '1  100   5 4   Good  \r\n5 300 1 1 Other\n1 -3 1 1 Minus\n1 300 1 1\n' >"$dir/handEdited.txt"
 }
 
 # A mono 8-bit WAV of `count` samples.
@@ -66,8 +72,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
 for t in "${targets[@]}"; do
     case $t in
-        settings | datafile) ;;
-        *) echo "fuzz: unknown target $t (settings or datafile)" >&2; exit 2 ;;
+        settings | datafile | scores) ;;
+        *) echo "fuzz: unknown target $t (settings, datafile or scores)" >&2; exit 2 ;;
     esac
     seeds="$out/seeds/$t" corpus="$out/corpus/$t" findings="$out/findings/$t"
     rm -rf "$seeds"
