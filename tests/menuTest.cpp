@@ -330,8 +330,8 @@ TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
 }
 
 // The list opens on the campaign the settings remember (the first for an id
-// without one) and shows that campaign's best run; "GO!!!" remembers the
-// campaign selected in the settings file.
+// without one) and shows that campaign's best run; "GO!!!" remembers a
+// changed choice in the settings file and leaves the file alone otherwise.
 TEST_F(MenuTest, theCampaignListRemembersTheChoiceAndShowsTheBestRun) {
     prepare();
     scoreScreens::load((dir / "vorkScores.txt").string());
@@ -346,12 +346,11 @@ TEST_F(MenuTest, theCampaignListRemembersTheChoiceAndShowsTheBestRun) {
         int remembered, row;
         const char* line1;
         const char* line2;
-        const char* saved;
     } cases[] = {
-        {campaignSurvival, 1, "Best: 2:15, 34 kills", "wave 7 by Ann", "campaignID 1\n"},
-        {campaignDemo, 0, "No score yet.", "", "campaignID 0\n"},
-        {5, 0, "No score yet.", "", "campaignID 0\n"},
-        {-3, 0, "No score yet.", "", "campaignID 0\n"},
+        {campaignSurvival, 1, "Best: 2:15, 34 kills", "wave 7 by Ann"},
+        {campaignDemo, 0, "No score yet.", ""},
+        {5, 0, "No score yet.", ""},
+        {-3, 0, "No score yet.", ""},
     };
     auto trimmed = [](const char* text) {
         std::string s = text;
@@ -366,9 +365,30 @@ TEST_F(MenuTest, theCampaignListRemembersTheChoiceAndShowsTheBestRun) {
         EXPECT_EQ(trimmed(campaignBest2), c.line2);
         EXPECT_LE(std::strlen(campaignBest1) * 8 + startConfigDialog[startBestRow1].x, 220u)
             << "clear of the buttons";
+    }
 
+    const struct {
+        int remembered, chosen;
+        const char* saved;  // null: no file written
+    } goCases[] = {
+        {campaignDemo, campaignSurvival, "campaignID 1\n"},
+        {campaignSurvival, campaignDemo, "campaignID 0\n"},
+        {7, campaignDemo, "campaignID 0\n"},
+        {campaignSurvival, campaignSurvival, nullptr},
+        {campaignDemo, campaignDemo, nullptr},
+    };
+    for (const auto& c : goCases) {
+        SCOPED_TRACE("remembered " + std::to_string(c.remembered) + ", chosen " + std::to_string(c.chosen));
+        fs::remove(dir / "vorkConfig.txt");
+        data.setCampaignID(c.remembered);
+        selectCampaign(c.chosen);
         EXPECT_EQ(my_button_proc(MSG_KEY, &startConfigDialog[startGoRow], 0), D_CLOSE);
-        EXPECT_NE(savedFile().find(c.saved), std::string::npos) << savedFile();
+        EXPECT_EQ(mainMsg, MENU_MSG_NEW_GAME);
+        if (c.saved)
+            EXPECT_NE(savedFile().find(c.saved), std::string::npos) << savedFile();
+        else
+            EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt"));
+        EXPECT_EQ(data.getCampaignID(), c.chosen);
     }
 }
 

@@ -586,7 +586,8 @@ int startConfig() {
 // The campaign "GO!!!" starts is remembered for the next time.
 int startGame() {
     mainMsg = MENU_MSG_NEW_GAME;
-    if (dOConfig) {
+    // Written only when the choice changed: starting a game otherwise leaves the file alone.
+    if (dOConfig && dOConfig->getCampaignID() != selectedCampaign()) {
         dOConfig->setCampaignID(selectedCampaign());
         dOConfig->saveConfig();
     }
