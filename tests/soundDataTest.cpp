@@ -112,11 +112,15 @@ TEST(soundFile, missingDamagedOrForeignFilesAreRefused) {
         std::ofstream(cut, std::ios::binary).write(whole.data(), static_cast<std::streamsize>(length));
         EXPECT_EQ(audio::loadSamples(cut.c_str()), nullptr);
     }
-    // A sample claiming more data than its chunk holds: the length field of
-    // the first sample (after its name property, type and chunk sizes).
+    // A sample claiming more data than its chunk holds: the top byte of the
+    // first sample's length, after its type, its two chunk sizes, its bits
+    // and its rate.
     std::vector<char> lying = whole;
-    const size_t lengthField = 8 + 4 + 12 + 12 + 12 + 4;
-    ASSERT_LT(lengthField + 4, lying.size());
+    const std::string type = "SAMP";
+    const auto found = std::search(lying.begin(), lying.end(), type.begin(), type.end());
+    ASSERT_NE(found, lying.end());
+    const size_t lengthField = static_cast<size_t>(found - lying.begin()) + 4 + 8 + 4;
+    ASSERT_LT(lengthField, lying.size());
     lying[lengthField] = 0x7f;
     std::ofstream(cut, std::ios::binary).write(lying.data(), static_cast<std::streamsize>(lying.size()));
     EXPECT_EQ(audio::loadSamples(cut.c_str()), nullptr);

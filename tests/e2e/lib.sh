@@ -368,6 +368,18 @@ controls_shown() {
     window_shows $CONTROLS_POINTS 265 235 "$MENU_GREY"
 }
 
+# The Sound dialog spans 300x140: offset (170, 170). Its two sliders run from
+# x 250 to 410, the effects one at y 205 and the music one at y 240.
+SOUND_EFFECTS_LEFT="252 205"
+SOUND_MUSIC_RIGHT="408 240"
+SOUND_MAIN_MENU="320 300"
+
+# Sound: its frame's left and right edges and the top of "Main Menu", on grey.
+sound_dialog_shown() {
+    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" 170 220 "$MENU_BLACK" 469 220 "$MENU_BLACK" \
+        320 290 "$MENU_BLACK"
+}
+
 # Controls with the white "Press any key" box in the middle.
 key_prompt_shown() {
     # shellcheck disable=SC2086
