@@ -2,6 +2,8 @@
 # The game's sound, recorded through ALSA's file plugin as the default device:
 # the main menu plays its music, and in a battle holding the fire button adds
 # Rizidi's shots on top of the battle music, so the recording grows louder.
+# M silences it all, with a word at the top of the screen, and M again brings
+# the music back.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -37,6 +39,24 @@ read -r firing _ <<<"$(recording_level "$quietTo" "$firingTo")"
 note "battle: level $quiet standing, $firing firing"
 [ "$quiet" -ge 200 ] || fail "the battle's music is missing from the recording (level $quiet)"
 [ $((firing * 10)) -ge $((quiet * 12)) ] || fail "firing did not make the battle louder ($quiet standing, $firing firing)"
+
+# "Sound off (M)", white on black, over the top middle of the screen.
+press_key m
+shot=$(screenshot soundMuted.png)
+read -r black _ <<<"$(colour_count "$shot" 268 8 104 8 "0,0,0")"
+[ "$black" -ge 100 ] || fail "no notice at the top of the screen after M ($black black pixels)"
+sleep 0.5
+mutedFrom=$(recording_size)
+sleep 1
+read -r muted mutedPeak <<<"$(recording_level "$mutedFrom" end)"
+note "muted: level $muted, peak $mutedPeak"
+[ "$mutedPeak" -le 2 ] || fail "sound after M (level $muted, peak $mutedPeak)"
+press_key m
+sleep 0.5
+againFrom=$(recording_size)
+sleep 1
+read -r again _ <<<"$(recording_level "$againFrom" end)"
+[ "$again" -ge 200 ] || fail "M again did not bring the sound back (level $again)"
 
 leave_battle || fail "Esc did not lead back to the main menu"
 quit_from_main_menu
