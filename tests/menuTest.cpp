@@ -18,6 +18,7 @@
 #include "input/inputObj.h"
 #include "menus/config.h"
 #include "menus/keyNames.h"
+#include "menus/menuState.h"
 #include "menus/scoreScreens.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"

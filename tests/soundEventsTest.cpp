@@ -13,6 +13,7 @@
 #include "events/eventSink.h"
 #include "kinds/rizidiUnit.h"
 #include "menus/config.h"
+#include "menus/menuState.h"
 #include "menus/soundConfig.h"
 #include "unitTestKit.h"
 

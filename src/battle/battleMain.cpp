@@ -255,69 +255,21 @@ bool battleMain::freshRelease(int action) {
     return (*input->getKeyWasClicked())[action] && !(*input->getKeyWasHit())[action];
 }
 
+// One pass: the round's phases, the picture, the input poll, at most one
+// logic frame and the player's actions, in this order.
 int battleMain::go() {
     if (!dataObject || !unitListObj) {
         // No battle was set up (init failed): nothing to play.
         frameTick = 0;
         return MENU_MSG_ENTER_MENU;
     }
-    videoSettings* video = dataObject->getVideoSettings();
-    const int resX = video->getScreenWidth();
-    const int resY = video->getScreenHeight();
-
-    if (roundPhase == PHASE_INTRO) {
-        gamePaused = true;
-        shouldPauseTimer = true;
-        if (--phaseCountdown < 0) {
-            shouldPauseTimer = false;
-            roundPhase = PHASE_SPAWNING;
-            gamePaused = false;
-        }
-    }
-    if (roundPhase == PHASE_SPAWNING && lastSpawnFrame < frameCount) roundPhase = PHASE_FIGHT;
-
-    if ((roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT) && frameCount > settleFrames) {
-        // Loss first: when both sides are gone in the same pass the round is lost.
-        if (!unitListObj->anyRemainingAffiliation(sidePlayer)) {
-            roundPhase = PHASE_LOST;
-            phaseCountdown = isSurvival() ? gameOverPasses : lostPasses;
-            shouldPauseTimer = true;
-            if (battleRound != closingScreen) eventSink::current().report(evRoundLost);
-        } else if (!isSurvival() && !unitListObj->anyRemainingAffiliation(sideEnemy)) {
-            roundPhase = PHASE_WON;
-            phaseCountdown = wonPasses;
-            shouldPauseTimer = true;
-            if (battleRound != closingScreen) eventSink::current().report(evRoundWon);
-        }
-    }
-
-    if (roundPhase == PHASE_WON || roundPhase == PHASE_LOST) {
-        if (!gamePaused) --phaseCountdown;
-        if (phaseCountdown < 0) {
-            if (runIsOver()) {
-                finishRun();
-                return leaveBattle(MENU_MSG_SHOW_MENU);
-            }
-            if (roundPhase == PHASE_WON) {
-                battleRound = nextRound;
-                restart(true, true);
-            } else {
-                restart(false, false);
-            }
-        }
-    }
+    if (!advancePhases()) return leaveBattle(MENU_MSG_SHOW_MENU);
 
     const bool tick = frameTick > 0;
     if (tick) draw(buffer, arenaBuffer);
     unitListObj->cullUnits();
 
-    // The pointer is the aim's only while the round runs; paused or behind
-    // another window it belongs to the player.
-    pointerHold::hold(!gamePaused && windowFocus::has());
-    rememberHeldKeys();
-    if (inputObj* input = dataObject->getInputObj()) input->processInput(resX, resY, tick);
-    checkMuteKey();
-
+    pollInput(tick);
     if (tick && !gamePaused) {
         // Time counts while the fight is on; the closing screen is no fight.
         const bool fighting =
@@ -327,7 +279,90 @@ int battleMain::go() {
         frameCount += 1;
     }
     unitListObj->cullUnits();
+    applyActions();
 
+    frameTick = 0;
+    // A run that is over still counts when the player leaves.
+    if (freshRelease(actionQuit)) {
+        if (runIsOver()) finishRun();
+        return leaveBattle(MENU_MSG_ENTER_MENU);
+    }
+    tellScene();
+    return MENU_MSG_BATTLE;
+}
+
+// ---- Round phases ----------------------------------------------------------
+
+bool battleMain::advancePhases() {
+    runIntro();
+    if (roundPhase == PHASE_SPAWNING && lastSpawnFrame < frameCount) roundPhase = PHASE_FIGHT;
+    judgeRound();
+    return countDownRoundEnd();
+}
+
+// The intro freezes the logic and the round timer for its passes.
+void battleMain::runIntro() {
+    if (roundPhase != PHASE_INTRO) return;
+    gamePaused = true;
+    shouldPauseTimer = true;
+    if (--phaseCountdown < 0) {
+        shouldPauseTimer = false;
+        roundPhase = PHASE_SPAWNING;
+        gamePaused = false;
+    }
+}
+
+// Once the round has settled, a side that is gone ends it.
+void battleMain::judgeRound() {
+    if ((roundPhase != PHASE_SPAWNING && roundPhase != PHASE_FIGHT) || frameCount <= settleFrames) return;
+    // Loss first: when both sides are gone in the same pass the round is lost.
+    if (!unitListObj->anyRemainingAffiliation(sidePlayer)) {
+        roundPhase = PHASE_LOST;
+        phaseCountdown = isSurvival() ? gameOverPasses : lostPasses;
+        shouldPauseTimer = true;
+        if (battleRound != closingScreen) eventSink::current().report(evRoundLost);
+    } else if (!isSurvival() && !unitListObj->anyRemainingAffiliation(sideEnemy)) {
+        roundPhase = PHASE_WON;
+        phaseCountdown = wonPasses;
+        shouldPauseTimer = true;
+        if (battleRound != closingScreen) eventSink::current().report(evRoundWon);
+    }
+}
+
+// A won round leads to the next, a lost one is played again; false when the
+// run is over (the campaign's closing screen or a lost Survival run has run out).
+bool battleMain::countDownRoundEnd() {
+    if (roundPhase != PHASE_WON && roundPhase != PHASE_LOST) return true;
+    if (!gamePaused) --phaseCountdown;
+    if (phaseCountdown >= 0) return true;
+    if (runIsOver()) {
+        finishRun();
+        return false;
+    }
+    if (roundPhase == PHASE_WON) {
+        battleRound = nextRound;
+        restart(true, true);
+    } else {
+        restart(false, false);
+    }
+    return true;
+}
+
+// ---- Input -----------------------------------------------------------------
+
+void battleMain::pollInput(bool tick) {
+    videoSettings* video = dataObject->getVideoSettings();
+    // The pointer is the aim's only while the round runs; paused or behind
+    // another window it belongs to the player.
+    pointerHold::hold(!gamePaused && windowFocus::has());
+    rememberHeldKeys();
+    if (inputObj* input = dataObject->getInputObj())
+        input->processInput(video->getScreenWidth(), video->getScreenHeight(), tick);
+    checkMuteKey();
+}
+
+// Pause, the pause on leaving the window, and restart.
+void battleMain::applyActions() {
     if (freshRelease(actionPause)) {
         gamePaused = !gamePaused;
         if (gamePaused)
@@ -341,19 +376,11 @@ int battleMain::go() {
         gamePaused = true;
         shouldPauseTimer = true;
     }
-    // A run that is over still counts when the player starts another at once or leaves.
+    // A run that is over still counts when the player starts another at once.
     if (freshRelease(actionMenu)) {
         if (isSurvival() && runIsOver()) finishRun();
         restart(false, false);
     }
-
-    frameTick = 0;
-    if (freshRelease(actionQuit)) {
-        if (runIsOver()) finishRun();
-        return leaveBattle(MENU_MSG_ENTER_MENU);
-    }
-    tellScene();
-    return MENU_MSG_BATTLE;
 }
 
 void battleMain::setCampaign(int id) { campaignID = campaigns::validID(id); }

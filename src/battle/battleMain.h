@@ -82,6 +82,14 @@ public:
 private:
     // Drops the buffers, the unit list and every pointer into the datafile.
     void releaseBattle();
+    // The steps of a pass: the round's phases (false when the closing
+    // screen has run out), the input poll, and the player's actions.
+    bool advancePhases();
+    void runIntro();
+    void judgeRound();
+    bool countDownRoundEnd();
+    void pollInput(bool tick);
+    void applyActions();
     void takePictures(DATAFILE* data);
     // The first unit of the player's side, if it is a player character.
     playerUnit* findPlayer();

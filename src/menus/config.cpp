@@ -9,6 +9,7 @@
 #include "input/inputObj.h"
 #include "input/pointerHold.h"
 #include "menus/keyNames.h"
+#include "menus/menuState.h"
 #include "menus/scoreScreens.h"
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"

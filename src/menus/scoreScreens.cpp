@@ -7,6 +7,7 @@
 #include "content/campaigns.h"
 #include "input/closeButton.h"
 #include "menus/config.h"
+#include "menus/menuState.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "events/eventSink.h"
 #include "menus/config.h"
+#include "menus/menuState.h"
 #include "shell/dataObj.h"
 
 namespace {
