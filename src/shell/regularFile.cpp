@@ -6,11 +6,6 @@
 
 #include <cerrno>
 
-bool regularFile::exists(const char* name) {
-    struct stat info;
-    return name && stat(name, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 bool regularFile::read(const char* name, std::size_t limit, std::string& text) {
     text.clear();
     if (!name) return false;

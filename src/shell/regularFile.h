@@ -10,14 +10,12 @@
 // ever on /dev/zero.
 class regularFile {
 public:
-    // True when the name leads, through any links, to a regular file.
-    static bool exists(const char* name);
     // The first `limit` bytes of a regular file (all of a shorter one). False,
     // with `text` empty, when the file is missing, special or unreadable.
     static bool read(const char* name, std::size_t limit, std::string& text);
-    // Writes `text` as a new file of that name beside nothing else: a stale
-    // file or link of the name is replaced, anything else (a folder) makes it
-    // fail. False when the file could not be written whole; nothing is left then.
+    // Writes `text` as a new regular file of that name. A stale file or link
+    // of the name is replaced; anything else there (a folder) makes it fail.
+    // False when the file could not be written whole; nothing is left then.
     static bool create(const char* name, const std::string& text);
 };
 
