@@ -241,7 +241,8 @@ config::config() {
     mainMsg = MENU_MSG_SHOW_MENU;
     resetMenuColors(get_color_depth());
     // The library's message boxes and mode selector draw their frame with
-    // this row: through it the close button also ends them (as a cancel).
+    // this row: through it the close button also ends them, which their
+    // callers take as no answer.
     gui_shadow_box_proc = close_shadow_box_proc;
 }
 
@@ -405,8 +406,11 @@ int gfxConfig() {
 
 int pickScreenMode() {
     int card = gfxCard, w = gfxWidth, h = gfxHeight, depth = gfxDepth;
-    // A confirmed selector can still name no driver when the filter left no mode.
-    if (gfx_mode_select_filter(&card, &w, &h, &depth, screenModeFilter) && card != GFX_NONE)
+    // A confirmed selector can still name no driver when the filter left no
+    // mode. The window's close button ends the selector as if confirmed:
+    // that is no choice.
+    if (gfx_mode_select_filter(&card, &w, &h, &depth, screenModeFilter) && card != GFX_NONE &&
+        !closeButton::pressed())
         tryToSwitchMode(depth, card, w, h);
     return D_O_K;
 }

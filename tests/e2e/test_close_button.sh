@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window manager's close button ends the game with 0 from the main menu,
 # from a message box and from a battle, and leaves the settings file as it
-# was; from a settings dialog it saves first, as every way out of one does.
+# was; from a settings dialog it saves first, as every way out of one does,
+# and in the mode selector it picks nothing.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -35,6 +36,19 @@ start_vork
 wait_for_main_menu || fail "the main menu did not appear"
 click_main_menu_until Controls controls_shown || fail "the controls dialog did not open"
 close_and_expect_exit "the controls dialog" saved
+
+# In the library's mode selector, with another mode picked: closing is no
+# choice, the mode stays (and leaving Graphics Settings saves it as it was).
+selector_shown() { window_shows 5 5 "$MENU_GREY" 165 160 "$MENU_BLACK" 474 318 "$MENU_BLACK"; }
+SELECTOR_800x600="400 209"  # third line of the resolution list
+start_vork
+wait_for_main_menu || fail "the main menu did not appear"
+click_main_menu_until Graphics gfx_dialog_shown || fail "\"Graphics Settings\" did not open its dialog"
+# shellcheck disable=SC2086
+click_until $GFX_CHANGE_MODE selector_shown gfx_dialog_shown || fail "\"Change Graphics Mode\" did not open the selector"
+# shellcheck disable=SC2086
+click_at $SELECTOR_800x600
+close_and_expect_exit "the mode selector" saved
 
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"
