@@ -1,13 +1,12 @@
 #include "kinds/rizidiCircleUnit.h"
 
-#include <vector>
-
 #include "units/unitList.h"
 #include "units/unitTypes.h"
 
 namespace {
 const int orbitStep = 4;     // steps per frame: one turn in 64 frames
 const int orbitRadius = 50;  // pixels from Rizidi
+const int maxRing = 3;       // places on the ring
 }
 
 void rizidiCircleUnit::init(int, int, int) { orbitAngle = 0; }
@@ -15,20 +14,22 @@ void rizidiCircleUnit::init(int, int, int) { orbitAngle = 0; }
 void rizidiCircleUnit::processInput(dataObj*, unitList* units) {
     if (units) {
         // The ring: Rizidi's circling projectiles in list order. The first one
-        // leads, the others keep their places behind it.
-        std::vector<rizidiCircleUnit*> ring;
-        auto owned = units->search(units->getUnits(), searchByOwnerType, typeRizidi);
-        for (unit* u : *owned) {
-            if (u->getUnitType() != typeRizidiCircle) continue;
-            if (rizidiCircleUnit* p = dynamic_cast<rizidiCircleUnit*>(u)) ring.push_back(p);
+        // leads, the others keep their places behind it; a crowd of more than
+        // three stands still, so counting stops at four.
+        rizidiCircleUnit* ring[maxRing + 1];
+        int size = 0;
+        for (unit* u : *units->getUnits()) {
+            if (u->getUnitType() != typeRizidiCircle || !units->matches(u, searchByOwnerType, typeRizidi)) continue;
+            if (rizidiCircleUnit* p = dynamic_cast<rizidiCircleUnit*>(u)) ring[size++] = p;
+            if (size > maxRing) break;
         }
 
-        if (ring.size() == 1) {
+        if (size == 1) {
             if (ring[0] == this) orbitAngle += orbitStep;
-        } else if (ring.size() == 2) {
+        } else if (size == 2) {
             if (ring[0] == this) orbitAngle += orbitStep;
             if (ring[1] == this) orbitAngle = ring[0]->orbitAngle + 128;
-        } else if (ring.size() == 3) {
+        } else if (size == 3) {
             if (ring[0] == this) orbitAngle += orbitStep;
             if (ring[1] == this) orbitAngle = ring[0]->orbitAngle + 85;
             if (ring[2] == this) orbitAngle = ring[0]->orbitAngle + 170;

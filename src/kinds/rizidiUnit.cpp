@@ -47,12 +47,12 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
     if (!units) return;
 
     // The aim marker comes back whenever it is missing, even while stunned or dying.
-    auto markers = units->search(units->getUnits(), searchByType, typePlayerAim);
-    if (markers->empty()) queueOwned(units, this, typePlayerAim, drawAngle, 0);
+    unit* marker = units->firstMatch(searchByType, typePlayerAim);
+    if (!marker) queueOwned(units, this, typePlayerAim, drawAngle, 0);
 
     if (activity == actDying || activity == actStunned) return;
 
-    int aim = markers->empty() ? 0 : markers->front()->getDrawAngle();
+    int aim = marker ? marker->getDrawAngle() : 0;
     if (moveLockTime <= 0) drawAngle = aim;
 
     inputObj* input = data ? data->getInputObj() : nullptr;
@@ -92,7 +92,7 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
 
 void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
     if (!units) return;
-    int circling = (int)units->search(units->getUnits(), searchByType, typeRizidiCircle)->size();
+    int circling = units->countMatches(searchByType, typeRizidiCircle);
 
     eventSink& events = eventSink::current();
     const int x = fixtoi(posX);

@@ -330,9 +330,10 @@ void unit::chooseActivity(dataObj* data, unitList* units) {
 
 void unit::collideCheck(dataObj*, unitList* units) {
     if (!units) return;
-    std::vector<unit*>& all = *units->getUnits();
-    for (size_t i = 0; i < all.size(); i++) {
-        unit* other = all[i];
+    // Every unit of the list in list order, less those too far away to touch.
+    const std::vector<unit*>& near = units->contactCandidates(this);
+    for (size_t i = 0; i < near.size(); i++) {
+        unit* other = near[i];
         if (!other || !other->box) continue;  // a unit without a hitbox touches nothing
         int code = other->box->checkCollide(unitType, other->activity == actStunned);
         if (other->unitID == unitID || code == collideIgnore) continue;

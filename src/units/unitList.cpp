@@ -6,7 +6,13 @@
 #include "units/unitFactory.h"
 #include "units/unitGraphics.h"
 
-unitList::unitList() : nextUnitID(0), unitLoader(nullptr) {}
+namespace {
+const int goneSlot = -1;  // the id's unit has been culled
+}
+
+unitList::unitList()
+    : nextUnitID(0), unitLoader(nullptr), finder(&grid), contactsBuilt(false), framePlayer(nullptr),
+      playerKnown(false) {}
 
 // The list owns everything it holds; the factory is only borrowed.
 unitList::~unitList() {
@@ -30,11 +36,23 @@ void unitList::addCreate(unitCreate* request) {
 void unitList::addUnit(unit* u) {
     if (!u) return;
     u->setUnitID(nextUnitID++);
+    slotOfID.push_back((int)units.size());
     units.push_back(u);
 }
 
 unit* unitList::getUnit(int id) {
     if (id == -1) return nullptr;
+    if (id >= 0 && id < (int)slotOfID.size()) {
+        int slot = slotOfID[id];
+        if (slot == goneSlot) return nullptr;
+        if (slot < (int)units.size() && units[slot]->getUnitID() == id) return units[slot];
+    }
+    // An id the index does not vouch for: someone renumbered a unit or put
+    // one in the sequence by hand. The list itself has the answer.
+    return scanForID(id);
+}
+
+unit* unitList::scanForID(int id) {
     for (unit* u : units)
         if (u->getUnitID() == id) return u;
     return nullptr;
@@ -69,26 +87,63 @@ hitbox* unitList::getHitboxAt(int index) {
 std::unique_ptr<std::vector<unit*> > unitList::search(std::vector<unit*>* from, int mode, int value) {
     std::unique_ptr<std::vector<unit*> > found(new std::vector<unit*>());
     if (!from) return found;
-    for (unit* u : *from) {
-        bool match = false;
-        if (mode == searchByType) {
-            match = u->getUnitType() == value;
-        } else if (mode == searchByOwnerType) {
-            unit* owner = getUnit(u->getOwnerID());
-            match = owner && owner->getUnitType() == value;
-        } else if (mode == searchBySide) {
-            match = u->getAffiliation() == value;
-        }
-        if (match) found->push_back(u);
-    }
+    for (unit* u : *from)
+        if (matches(u, mode, value)) found->push_back(u);
     return found;
 }
 
-unit* unitList::findPlayer() {
+bool unitList::matches(unit* u, int mode, int value) {
+    if (mode == searchByType) return u->getUnitType() == value;
+    if (mode == searchByOwnerType) {
+        unit* owner = getUnit(u->getOwnerID());
+        return owner && owner->getUnitType() == value;
+    }
+    if (mode == searchBySide) return u->getAffiliation() == value;
+    return false;
+}
+
+unit* unitList::firstMatch(int mode, int value) {
     for (unit* u : units)
-        if (u->getAffiliation() == sidePlayer) return u;
+        if (matches(u, mode, value)) return u;
     return nullptr;
 }
+
+int unitList::countMatches(int mode, int value) {
+    int count = 0;
+    for (unit* u : units)
+        if (matches(u, mode, value)) count++;
+    return count;
+}
+
+unit* unitList::findPlayer() { return playerKnown ? framePlayer : scanForPlayer(); }
+
+unit* unitList::scanForPlayer() { return firstMatch(searchBySide, sidePlayer); }
+
+// Units join the list only in createUnits and leave it only when culled,
+// both outside the three passes, and no unit changes side in them: the player
+// found before the first pass holds until the last. Positions and sizes
+// settle in the first pass and change again only in the third, so the broad
+// phase is built once for the second. Every unit sees the positions all
+// units had at the end of the last frame.
+void unitList::runFrame(dataObj* data) {
+    framePlayer = scanForPlayer();
+    playerKnown = true;
+    // Indices, not iterators: nothing joins the list until createUnits.
+    for (size_t i = 0; i < units.size(); ++i) units[i]->processInput(data, this);
+    finder->build(units);
+    contactsBuilt = true;
+    for (size_t i = 0; i < units.size(); ++i) units[i]->makePendingActions(data, this);
+    contactsBuilt = false;
+    for (size_t i = 0; i < units.size(); ++i) units[i]->processPendingActions(data, this);
+    playerKnown = false;
+    createUnits();
+}
+
+const std::vector<unit*>& unitList::contactCandidates(unit* u) {
+    return contactsBuilt ? finder->near(u) : units;
+}
+
+void unitList::setContactFinder(contactFinder* f) { finder = f ? f : &grid; }
 
 bool unitList::anyRemainingAffiliation(int side) {
     for (unit* u : units)
@@ -123,37 +178,25 @@ unit* unitList::makeUnit(const unitCreate& r) {
 }
 
 // Turns every due request into a unit through the factory; a request the
-// factory cannot satisfy stays queued and is tried again next frame.
+// factory cannot satisfy stays queued and is tried again next frame. The
+// queue is compacted in place: requests that stay move forward, and
+// anything queued while the units were being made waits behind them.
 void unitList::createUnits() {
-    std::vector<unitCreate*> waiting;
-    waiting.swap(createQueue);
-    std::vector<unitCreate*> kept;
-    kept.reserve(waiting.size());
-
-    for (unitCreate* r : waiting) {
+    const size_t waiting = createQueue.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting; i++) {
+        unitCreate* r = createQueue[i];
         if (r->createDelay > 0) {
             r->createDelay--;
-            kept.push_back(r);
+            createQueue[kept++] = r;
             continue;
         }
         if (makeUnit(*r))
             delete r;
         else
-            kept.push_back(r);
+            createQueue[kept++] = r;
     }
-
-    // Anything queued while the units were being made waits behind the rest.
-    kept.insert(kept.end(), createQueue.begin(), createQueue.end());
-    createQueue.swap(kept);
-}
-
-// Every unit sees the positions all units had at the end of the last frame:
-// indices, not iterators, and nothing joins the list before createUnits.
-void unitList::runFrame(dataObj* data) {
-    for (size_t i = 0; i < units.size(); ++i) units[i]->processInput(data, this);
-    for (size_t i = 0; i < units.size(); ++i) units[i]->makePendingActions(data, this);
-    for (size_t i = 0; i < units.size(); ++i) units[i]->processPendingActions(data, this);
-    createUnits();
+    createQueue.erase(createQueue.begin() + kept, createQueue.begin() + waiting);
 }
 
 // Drops the units that have died and finished dying; nobody holds them by
@@ -162,10 +205,18 @@ void unitList::cullUnits() {
     size_t keep = 0;
     for (size_t i = 0; i < units.size(); i++) {
         unit* u = units[i];
-        if (u->getDeathTimeRemoval() <= 0 && u->getHP() <= 0)
+        bool finished = u->getDeathTimeRemoval() <= 0 && u->getHP() <= 0;
+        int id = u->getUnitID();
+        // Only the index's own entry for this unit moves; an id it does not
+        // vouch for is left to the scan in getUnit.
+        bool indexed = id >= 0 && id < (int)slotOfID.size() && slotOfID[id] == (int)i;
+        if (finished) {
+            if (indexed) slotOfID[id] = goneSlot;
             delete u;
-        else
+        } else {
+            if (indexed) slotOfID[id] = (int)keep;
             units[keep++] = u;
+        }
     }
     units.resize(keep);
 }
@@ -176,4 +227,5 @@ void unitList::clearAll() {
     for (unitCreate* r : createQueue) delete r;
     createQueue.clear();
     nextUnitID = 0;
+    slotOfID.clear();
 }

@@ -4,12 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "units/contactGrid.h"
+
 class unit;
 class unitCreate;
 class dataObj;
 class unitGraphics;
 class hitbox;
 class unitFactory;
+class dataObj;
 
 // Search modes.
 enum { searchByType = 0, searchByOwnerType = 1, searchBySide = 2 };
@@ -29,7 +32,8 @@ public:
     void addUnit(unit* u);
 
     std::vector<unit*>* getUnits() { return &units; }
-    // The unit with that id, or null (also for -1).
+    // The unit with that id, or null (also for -1). Answered from an index by
+    // id, so it costs the same however many units there are.
     unit* getUnit(int id);
     unit* at(int id) { return getUnit(id); }
 
@@ -43,9 +47,22 @@ public:
     // Units of `from` matching: mode 0 by type, 1 by owner's type, 2 by affiliation.
     // The caller owns the result; the unique_ptr releases it.
     std::unique_ptr<std::vector<unit*> > search(std::vector<unit*>* from, int mode, int value);
+    // The same matching, without a new sequence: whether one unit matches,
+    // the first live unit that does (or null), and how many live units do.
+    bool matches(unit* u, int mode, int value);
+    unit* firstMatch(int mode, int value);
+    int countMatches(int mode, int value);
 
-    // The player: the first unit of the player's side, or null.
+    // The player: the first unit of the player's side, or null. Found once
+    // per logic frame: no unit changes side during one.
     unit* findPlayer();
+
+    // The units whose contact with `u` the contact check must test, in list
+    // order: during a logic frame's collision pass the broad phase's answer,
+    // otherwise the whole list.
+    const std::vector<unit*>& contactCandidates(unit* u);
+    // Replaces the broad phase (not owned); null brings back the grid.
+    void setContactFinder(contactFinder* finder);
 
     // A live unit of that side, or a waiting request whose kind belongs to it.
     bool anyRemainingAffiliation(int side);
@@ -60,7 +77,8 @@ public:
     void createUnits();
     // One logic frame: every unit's processInput, then every unit's
     // makePendingActions, then every unit's processPendingActions, each pass
-    // complete before the next begins; then createUnits.
+    // complete before the next begins; then createUnits. The player is found
+    // once for the frame and the broad phase is built for its contact checks.
     void runFrame(dataObj* data);
     void cullUnits();
     void clearAll();
@@ -70,12 +88,24 @@ public:
     std::vector<unitCreate*>* getCreateQueue() { return &createQueue; }
 
 private:
+    unit* scanForPlayer();
+    unit* scanForID(int id);
+
     std::vector<unit*> units;
     int nextUnitID;
+    // Position in `units` of every id handed out since the last clear, or
+    // goneSlot once its unit has been culled.
+    std::vector<int> slotOfID;
     std::vector<unitCreate*> createQueue;
     std::vector<unitGraphics*> graphicsSets;
     std::vector<hitbox*> hitboxes;
     unitFactory* unitLoader;  // borrowed
+
+    contactGrid grid;
+    contactFinder* finder;
+    bool contactsBuilt;  // the finder holds this frame's collision pass
+    unit* framePlayer;
+    bool playerKnown;    // framePlayer holds during this logic frame
 };
 
 #endif
