@@ -221,8 +221,8 @@ protected:
     void place(battle& b, const order& o) {
         unitCreate* r = new unitCreate();
         r->unitType = o.type;
-        r->posX = itofix(o.x);
-        r->posY = itofix(o.y);
+        r->posX = o.x * 0x10000;  // may lie left of the arena: no shifting a negative
+        r->posY = o.y * 0x10000;
         r->ownerID = o.ownedByRizidi ? rizidiID : -1;
         r->moveAngle = o.angle;
         r->createDelay = o.delay;
