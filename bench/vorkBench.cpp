@@ -122,6 +122,7 @@ public:
                          100.0 * m.ms / benchKit::frameBudgetMs, base > 0 ? m.ms / base : 0.0, beside.c_str(),
                          goal.c_str(), met.c_str());
         }
+        std::fprintf(out, "\nBaseline in this run: %.3f ms (mean of the first and the last measurement).\n", base);
         std::fclose(out);
     }
 

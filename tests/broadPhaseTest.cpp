@@ -325,8 +325,8 @@ TEST(contactGridTest, NamesEveryTouchingUnitInListOrder) {
         {"some without hitbox", 200, 300, 0, 1.0, true},
     };
     pictureStore store;
-    std::vector<unitGraphics*> sizes;
-    for (int size : {8, 16, 32, 64, 100}) sizes.push_back(sizedGraphics(store, size));
+    std::vector<std::unique_ptr<unitGraphics> > sizes;
+    for (int size : {8, 16, 32, 64, 100}) sizes.emplace_back(sizedGraphics(store, size));
     hitbox touch;
 
     for (const cloud& c : clouds) {
@@ -337,7 +337,7 @@ TEST(contactGridTest, NamesEveryTouchingUnitInListOrder) {
             int spread = i < c.count ? c.spread : 60000;
             u->placeAt((int)(rng() % spread) - spread / 2 + (rng() % 65536) / 65536.0,
                        (int)(rng() % spread) - spread / 2 + (rng() % 65536) / 65536.0);
-            u->setUnitGraphics(sizes[rng() % sizes.size()]);
+            u->setUnitGraphics(sizes[rng() % sizes.size()].get());
             double scale = (rng() % 1000) / 1000.0 * c.maxScale;
             if (rng() % 10) scale = std::min(scale, 1.0);  // most are ordinary
             u->drawScale = ftofix(scale);

@@ -1,0 +1,54 @@
+// Where start-up time goes: the game's start-up steps up to the first menu,
+// in the game's order, each timed. Run in a folder holding picData.dat and
+// vorkConfig.txt, on a display. Prints one line per step in milliseconds.
+#include <allegro.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "battle/battleMain.h"
+#include "menus/config.h"
+#include "shell/dataObj.h"
+#include "shell/videoSettings.h"
+
+namespace {
+
+std::chrono::steady_clock::time_point mark = std::chrono::steady_clock::now();
+
+void step(const char* what) {
+    auto now = std::chrono::steady_clock::now();
+    std::printf("%-44s %8.1f ms\n", what, std::chrono::duration<double, std::milli>(now - mark).count());
+    mark = now;
+}
+
+}  // namespace
+
+int main() {
+    step("process start to main()");
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 1;
+    step("library start (system driver, X connection)");
+    install_keyboard();
+    install_timer();
+    install_mouse();
+    step("keyboard, timer and mouse");
+    battleMain* battle = new battleMain();
+    dataObj* data = new dataObj();
+    config* menus = new config();
+    data->readConfig();
+    step("objects and the settings file");
+    set_window_title("VORK");
+    set_color_depth(data->getVideoSettings()->getColorDepth());
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, data->getVideoSettings()->getResolutionX(),
+                     data->getVideoSettings()->getResolutionY(), 0, 0) != 0)
+        return 1;
+    step("graphics mode (window)");
+    battle->setDataObj(data);
+    if (battle->init() != 0) return 1;
+    step("battle start (datafile, unit list, round 0)");
+    menus->setGfx(data->getDatafile());
+    step("menu pictures");
+    clear_to_color(screen, makecol(0, 0, 0));
+    step("one clear of the screen");
+    return 0;
+}
+END_OF_MAIN()

@@ -1,0 +1,117 @@
+// Time from process start to the main menu on screen: starts the game (the
+// datafile already built), watches the display for its window, and stops
+// the clock at the first look that finds the menu drawn in it (more than a
+// handful of colours; a fresh window is one flat colour). Prints one line per
+// run and the median, in milliseconds.
+//   vorkStartProbe GAME WORKDIR [RUNS]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const int giveUpMs = 20000;
+const int menuColours = 8;  // a window showing at least this many colours shows the menu
+const int sampleStep = 7;   // pixels between samples
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The game's window: class "allegro", mapped.
+Window findGameWindow(Display* d, Window w) {
+    XClassHint hint;
+    if (XGetClassHint(d, w, &hint)) {
+        bool ours = hint.res_class && std::strcmp(hint.res_class, "allegro") == 0;
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        XWindowAttributes a;
+        if (ours && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
+        for (unsigned i = 0; i < n && !found; i++) found = findGameWindow(d, children[i]);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+bool showsMenu(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.width < 2 || a.height < 2) return false;
+    XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    std::set<unsigned long> colours;
+    for (int y = 0; y < a.height && (int)colours.size() < menuColours; y += sampleStep)
+        for (int x = 0; x < a.width; x += sampleStep) colours.insert(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return (int)colours.size() >= menuColours;
+}
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }  // windows may vanish while we look
+
+double oneRun(Display* d, const char* game, const char* dir) {
+    auto start = std::chrono::steady_clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        if (chdir(dir) != 0) _exit(127);
+        execl(game, game, (char*)nullptr);
+        _exit(127);
+    }
+    double found = -1;
+    while (msSince(start) < giveUpMs) {
+        Window w = findGameWindow(d, DefaultRootWindow(d));
+        if (w && showsMenu(d, w)) {
+            found = msSince(start);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XSync(d, True);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s GAME WORKDIR [RUNS]\n", argv[0]);
+        return 2;
+    }
+    int runs = argc > 3 ? std::atoi(argv[3]) : 5;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "%s: no display\n", argv[0]);
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    std::vector<double> times;
+    for (int i = 0; i < runs; i++) {
+        double t = oneRun(d, argv[1], argv[2]);
+        if (t < 0) {
+            std::fprintf(stderr, "%s: no menu within %d ms\n", argv[0], giveUpMs);
+            return 1;
+        }
+        std::printf("run %d: %.1f ms\n", i + 1, t);
+        times.push_back(t);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("median %.1f ms\n", times[times.size() / 2]);
+    XCloseDisplay(d);
+    return 0;
+}
