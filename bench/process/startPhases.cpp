@@ -9,6 +9,7 @@
 #include "battle/battleMain.h"
 #include "menus/config.h"
 #include "shell/dataObj.h"
+#include "shell/gamePaths.h"
 #include "shell/videoSettings.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main() {
     battleMain* battle = new battleMain();
     dataObj* data = new dataObj();
     config* menus = new config();
+    data->setPaths(gamePaths(gamePaths::systemSources("", "")));
     data->readConfig();
     step("objects and the settings file");
     set_window_title("VORK");
