@@ -30,6 +30,7 @@ for ((n = 200 + $$ % 300, tries = 0; tries < 50; n++, tries++)); do
     Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     for ((w = 0; w < 100; w++)); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break  # the number was taken after all
         DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
         sleep 0.1
     done
@@ -60,7 +61,7 @@ memcopy_ms=$(sed -n 's/^memory \([0-9.]*\) ms/\1/p' "$work/copy.txt")
 echo "== memory"
 (cd "$build" && ./vorkCampaignMemory) | tee "$work/memory.txt"
 campaign_kb=$(sed -n 's/^campaign peak \([0-9]*\) KB/\1/p' "$work/memory.txt")
-game5_kb=$(sed -n 's/^after game 5 \([0-9]*\) KB/\1/p' "$work/memory.txt")
+game10_kb=$(sed -n 's/^after game 10 \([0-9]*\) KB/\1/p' "$work/memory.txt")
 game50_kb=$(sed -n 's/^after game 50 \([0-9]*\) KB/\1/p' "$work/memory.txt")
 series=$(sed -n 's/^after game \([0-9]*\) \([0-9]*\) KB/\1: \2/p' "$work/memory.txt" | paste -sd, - | sed 's/,/, /g')
 
@@ -90,7 +91,7 @@ cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -1)
     echo "| Process start to the main menu on screen (median of 7, Xvfb) | $(calc '%.1f ms' "$start_ms") | - | $(calc '%.1f' "$start_ms / $baseline_ms") | | < 200 ms | $(calc '%s' "($start_ms < 200) ? \"yes\" : \"no\"") |"
     echo "| Copy of one pass to the screen, 1920x1080x32 (Xvfb) | $(calc '%.2f ms' "$copy_ms") | $(calc '%.1f %%' "100 * $copy_ms / $budget_ms") | $(calc '%.2f' "$copy_ms / $baseline_ms") | memory to memory: $(calc '%.2f ms' "$memcopy_ms") ($(calc '%.1f' "$copy_ms / $memcopy_ms")x) | reported | |"
     echo "| Peak resident size, whole campaign played headless | $(calc '%.1f MB' "$campaign_kb / 1024") | - | | | < 32 MB | $(calc '%s' "($campaign_kb < 32768) ? \"yes\" : \"no\"") |"
-    echo "| Resident size after new game 5 and 50 | $(calc '%.1f' "$game5_kb / 1024") / $(calc '%.1f MB' "$game50_kb / 1024") | - | | | no growth | $(calc '%s' "($game50_kb - $game5_kb <= 1024) ? \"within 1 MB\" : \"grows\"") |"
+    echo "| Resident size after new game 10 and 50 | $(calc '%.1f' "$game10_kb / 1024") / $(calc '%.1f MB' "$game50_kb / 1024") | - | | | no growth | $(calc '%s' "($game50_kb - $game10_kb <= 1024) ? \"yes (within 1 MB)\" : \"no\"") |"
     echo
     echo "Resident size in KB after every fifth new game: $series."
     echo

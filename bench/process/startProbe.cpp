@@ -6,6 +6,7 @@
 //   vorkStartProbe GAME WORKDIR [RUNS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,11 +30,11 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The game's window: class "allegro", mapped.
+// The game's window: instance name "allegro", mapped.
 Window findGameWindow(Display* d, Window w) {
     XClassHint hint;
     if (XGetClassHint(d, w, &hint)) {
-        bool ours = hint.res_class && std::strcmp(hint.res_class, "allegro") == 0;
+        bool ours = hint.res_name && std::strcmp(hint.res_name, "allegro") == 0;
         XFree(hint.res_name);
         XFree(hint.res_class);
         XWindowAttributes a;
@@ -94,6 +95,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     int runs = argc > 3 ? std::atoi(argv[3]) : 5;
+    // The game starts in WORKDIR: a relative path to it would no longer hold there.
+    char* game = realpath(argv[1], nullptr);
+    if (!game) {
+        std::fprintf(stderr, "%s: no game at %s\n", argv[0], argv[1]);
+        return 2;
+    }
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         std::fprintf(stderr, "%s: no display\n", argv[0]);
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
     XSetErrorHandler(ignoreErrors);
     std::vector<double> times;
     for (int i = 0; i < runs; i++) {
-        double t = oneRun(d, argv[1], argv[2]);
+        double t = oneRun(d, game, argv[2]);
         if (t < 0) {
             std::fprintf(stderr, "%s: no menu within %d ms\n", argv[0], giveUpMs);
             return 1;
@@ -113,5 +120,6 @@ int main(int argc, char** argv) {
     std::sort(times.begin(), times.end());
     std::printf("median %.1f ms\n", times[times.size() / 2]);
     XCloseDisplay(d);
+    std::free(game);
     return 0;
 }
