@@ -10,6 +10,9 @@ namespace figures {
 const char* const versusMs = "versus_ms";
 // Units in the battle measured.
 const char* const units = "units";
+// A busy machine stalls a run now and then: every figure is measured this
+// many times and reported by its median.
+const int repetitions = 5;
 
 void registerBaseline();
 void registerLogic();

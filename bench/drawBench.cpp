@@ -159,7 +159,9 @@ void registerDraw() {
             benchmark::RegisterBenchmark(name.c_str(), drawnFrame)
                 ->Args({size[0], size[1], depth})
                 ->UseManualTime()
-                ->MinTime(0.3)
+                ->MinTime(0.1)
+                ->Repetitions(repetitions)
+                ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMillisecond);
         }
 }

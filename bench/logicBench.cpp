@@ -100,18 +100,22 @@ void crowdFrame(benchmark::State& state) {
 namespace figures {
 
 void registerLogic() {
-    benchmark::RegisterBenchmark("logic/round2peak", roundTwoPeak)->UseManualTime()->Iterations(5)->Unit(
-        benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("logic/crowd", crowdFrame)
-        ->Args({1000, 1})
+    benchmark::RegisterBenchmark("logic/round2peak", roundTwoPeak)
         ->UseManualTime()
         ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("logic/crowd", crowdFrame)
-        ->Args({10000, 0})
-        ->UseManualTime()
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+    for (int count : {1000, 10000}) {
+        const bool compare = count <= crowdBaseCount;  // every pair for 10,000 would take minutes
+        benchmark::RegisterBenchmark(("logic/crowd/" + std::to_string(count)).c_str(), crowdFrame)
+            ->Args({count, compare ? 1 : 0})
+            ->UseManualTime()
+            ->Iterations(2)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace figures

@@ -20,7 +20,7 @@ namespace {
 
 // What each figure is, what it is compared with and what it should reach.
 struct figureRow {
-    const char* prefix;  // start of the benchmark's name
+    const char* prefix;  // the benchmark's name, or the start of a family's ending in '/' 
     const char* what;
     const char* versus;  // the comparison measured beside it, if any
     double goalMs;       // 0: none
@@ -29,14 +29,18 @@ struct figureRow {
 const figureRow figureTable[] = {
     {"baseline", "Baseline: 200,000 distances (fixhypot), the machine's speed now", "", 0, 0},
     {"logic/round2peak", "Logic frame, round 2 at its peak", "every pair", 0.030, 0},
-    {"logic/crowd/1000/", "Logic frame, 1,000 mixed units", "every pair", 2.0, 0},
-    {"logic/crowd/10000/", "Logic frame, 10,000 mixed units", "", 33.0, 0},
+    {"logic/crowd/1000", "Logic frame, 1,000 mixed units", "every pair", 2.0, 0},
+    {"logic/crowd/10000", "Logic frame, 10,000 mixed units", "", 33.0, 0},
     {"draw/", "Drawn frame at round 2's peak", "plain Allegro frame", 0, 1.3},
 };
 
+// The row named exactly, or the first whose name ends in '/' and begins the benchmark's.
 const figureRow* rowFor(const std::string& name) {
-    for (const figureRow& row : figureTable)
-        if (name.compare(0, std::strlen(row.prefix), row.prefix) == 0) return &row;
+    for (const figureRow& row : figureTable) {
+        size_t length = std::strlen(row.prefix);
+        bool family = length > 0 && row.prefix[length - 1] == '/';
+        if (family ? name.compare(0, length, row.prefix) == 0 : name == row.prefix) return &row;
+    }
     return nullptr;
 }
 
@@ -70,9 +74,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            // Repeated figures report their median over the repetitions.
+            bool single = run.run_type == Run::RT_Iteration;
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || !(single || median) || run.iterations == 0) continue;
             measured m;
-            m.name = run.benchmark_name();
+            m.name = run.run_name.function_name;
             m.label = run.report_label;
             m.ms = run.real_accumulated_time / (double)run.iterations * 1000.0;
             auto v = run.counters.find(figures::versusMs);
@@ -139,7 +146,11 @@ private:
 
 namespace figures {
 void registerBaseline() {
-    benchmark::RegisterBenchmark("baseline", baseline)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    benchmark::RegisterBenchmark("baseline", baseline)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2)
+        ->Repetitions(figures::repetitions)
+        ->ReportAggregatesOnly(true);
 }
 }  // namespace figures
 

@@ -17,6 +17,7 @@ cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" \
       --target vork vorkBench vorkCampaignMemory vorkStartPhases vorkScreenCopy vorkStartProbe picData
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorkBench.XXXXXX")
+mkdir -p "$work/sections"
 xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -100,5 +101,18 @@ cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name: *//p' | head -1)
     echo '```'
     cat "$work/phases.txt"
     echo '```'
+    echo
+    echo "Start-up runs (from the fork of the game; the window appears, then the menu is drawn in it):"
+    echo
+    echo '```'
+    cat "$work/start.txt"
+    echo '```'
+    # Further figures: a step above may leave a Markdown section in
+    # $work/sections/; they follow here in name order.
+    for section in "$work"/sections/*.md; do
+        [ -f "$section" ] || continue
+        echo
+        cat "$section"
+    done
 } >"$results"
 echo "== wrote $results"

@@ -25,7 +25,7 @@ void step(const char* what) {
 }  // namespace
 
 int main() {
-    step("process start to main()");
+    mark = std::chrono::steady_clock::now();
     if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 1;
     step("library start (system driver, X connection)");
     install_keyboard();

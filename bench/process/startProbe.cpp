@@ -2,7 +2,8 @@
 // datafile already built), watches the display for its window, and stops
 // the clock at the first look that finds the menu drawn in it (more than a
 // handful of colours; a fresh window is one flat colour). Prints one line per
-// run and the median, in milliseconds.
+// run (when the window appeared, when the menu did) and the median time to
+// the menu, in milliseconds.
 //   vorkStartProbe GAME WORKDIR [RUNS]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,6 +63,8 @@ bool showsMenu(Display* d, Window w) {
     return (int)colours.size() >= menuColours;
 }
 
+double windowMs = -1;  // when the last run's window appeared
+
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }  // windows may vanish while we look
 
 double oneRun(Display* d, const char* game, const char* dir) {
@@ -73,8 +76,10 @@ double oneRun(Display* d, const char* game, const char* dir) {
         _exit(127);
     }
     double found = -1;
+    windowMs = -1;
     while (msSince(start) < giveUpMs) {
         Window w = findGameWindow(d, DefaultRootWindow(d));
+        if (w && windowMs < 0) windowMs = msSince(start);
         if (w && showsMenu(d, w)) {
             found = msSince(start);
             break;
@@ -114,7 +119,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: no menu within %d ms\n", argv[0], giveUpMs);
             return 1;
         }
-        std::printf("run %d: %.1f ms\n", i + 1, t);
+        std::printf("run %d: window %.1f ms, menu %.1f ms\n", i + 1, windowMs, t);
         times.push_back(t);
     }
     std::sort(times.begin(), times.end());
