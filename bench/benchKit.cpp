@@ -27,11 +27,7 @@ const int supaVuzuOneIn = 50;
 }  // namespace
 
 void startLibrary(int depth) {
-    static bool started = false;
-    if (!started) {
-        install_allegro(SYSTEM_NONE, &errno, atexit);
-        started = true;
-    }
+    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(depth);
 }
 

@@ -70,7 +70,7 @@ class crowd {
 public:
     crowd(DATAFILE* pictures, int count, int arenaSide, unsigned seed);
     unitList& units() { return list; }
-    void frame() { list.runLogicFrame(&settings); }
+    void frame() { list.runFrame(&settings); }
     // What a battle pass does around the logic frame: activities adopted, the finished culled.
     void tidy();
 

@@ -1,5 +1,6 @@
 // The benchmark run: a machine baseline first and last, the logic frame and
-// the drawn frame. Besides the usual console output it writes a Markdown
+// the drawn frame (benchmarks registered on their own, such as Survival's,
+// run first). Besides the usual console output it writes a Markdown
 // table (--results=FILE) giving every figure in time, as a share of the
 // 33.3 ms a logic frame may take, as a multiple of the baseline measured in
 // the same run, and beside its same-run comparison and goal.
@@ -32,6 +33,8 @@ const figureRow figureTable[] = {
     {"logic/crowd/1000", "Logic frame, 1,000 mixed units", "every pair", 2.0, 0},
     {"logic/crowd/10000", "Logic frame, 10,000 mixed units", "", 33.0, 0},
     {"draw/", "Drawn frame at round 2's peak", "plain Allegro frame", 0, 1.3},
+    {"bmSurvivalLogicFrame", "Logic frame, Survival at wave 20 (Rizidi kept whole, nothing killed)", "", 0, 0},
+    {"bmSurvivalDrawFrame", "Drawn frame, Survival at wave 20, 640x480x32", "", 0, 0},
 };
 
 // The row named exactly, or the first whose name ends in '/' and begins the benchmark's.

@@ -18,7 +18,6 @@
 #include "input/inputObj.h"
 #include "kinds/rizidiCircleUnit.h"
 #include "shell/dataObj.h"
-#include "unitPeek.h"
 #include "unitTestKit.h"
 #include "units/arena.h"
 #include "units/contactGrid.h"
@@ -27,81 +26,69 @@
 
 namespace {
 
-// Every field of a unit, reached the way unitPeek reaches them.
-struct fieldPeek : unit {
-    static bool wasHitOf(unit* u) { return u->*(&fieldPeek::wasHit); }
-    struct intField {
-        const char* name;
-        int unit::*member;
-    };
-    struct boolField {
-        const char* name;
-        bool unit::*member;
-    };
-    static const std::vector<intField>& ints() {
-        static const std::vector<intField> table = {
-            {"unitID", &fieldPeek::unitID},
-            {"unitType", &fieldPeek::unitType},
-            {"ownerID", &fieldPeek::ownerID},
-            {"affiliation", &fieldPeek::affiliation},
-            {"drawPosX", &fieldPeek::drawPosX},
-            {"drawPosY", &fieldPeek::drawPosY},
-            {"drawAngle", &fieldPeek::drawAngle},
-            {"animFrame", &fieldPeek::animFrame},
-            {"drawScale", &fieldPeek::drawScale},
-            {"moveType", &fieldPeek::moveType},
-            {"moveAngle", &fieldPeek::moveAngle},
-            {"moveAmount", &fieldPeek::moveAmount},
-            {"moveSpeed", &fieldPeek::moveSpeed},
-            {"posX", &fieldPeek::posX},
-            {"posY", &fieldPeek::posY},
-            {"moveOffsetX", &fieldPeek::moveOffsetX},
-            {"moveOffsetY", &fieldPeek::moveOffsetY},
-            {"knockbackMul", &fieldPeek::knockbackMul},
-            {"knockbackX", &fieldPeek::knockbackX},
-            {"knockbackY", &fieldPeek::knockbackY},
-            {"knockbackTime", &fieldPeek::knockbackTime},
-            {"HP", &fieldPeek::HP},
-            {"pendingDamage", &fieldPeek::pendingDamage},
-            {"maxHP", &fieldPeek::maxHP},
-            {"juiceValue", &fieldPeek::juiceValue},
-            {"deathTimeRemoval", &fieldPeek::deathTimeRemoval},
-            {"timeToLive", &fieldPeek::timeToLive},
-            {"numHitsWhileStun", &fieldPeek::numHitsWhileStun},
-            {"attackDelay1", &fieldPeek::attackDelay1},
-            {"attackDelay2", &fieldPeek::attackDelay2},
-            {"attackDelay3", &fieldPeek::attackDelay3},
-            {"moveLockTime", &fieldPeek::moveLockTime},
-            {"activity", &fieldPeek::activity},
-            {"pendingActivity", &fieldPeek::pendingActivity},
-            {"attackRequest", &fieldPeek::attackRequest},
-            {"activeAttacks", &fieldPeek::activeAttacks},
-        };
-        return table;
-    }
-    static const std::vector<boolField>& bools() {
-        static const std::vector<boolField> table = {
-            {"appearing", &fieldPeek::appearing},
-            {"showHPBar", &fieldPeek::showHPBar},
-            {"diesWhenHitsWall", &fieldPeek::diesWhenHitsWall},
-            {"hitWall", &fieldPeek::hitWall},
-            {"ignoreWall", &fieldPeek::ignoreWall},
-            {"immuneToAilments", &fieldPeek::immuneToAilments},
-            {"diesWhenHit", &fieldPeek::diesWhenHit},
-            {"wasHit", &fieldPeek::wasHit},
-            {"helpsPlayer", &fieldPeek::helpsPlayer},
-        };
-        return table;
-    }
+// Every field of a unit: through probeUnit's public names where it has one,
+// through the public accessors otherwise.
+struct intField {
+    const char* name;
+    int unit::*member;
+};
+struct boolField {
+    const char* name;
+    bool unit::*member;
+};
+const intField intFields[] = {
+    {"affiliation", &probeUnit::affiliation},
+    {"animFrame", &probeUnit::animFrame},
+    {"drawScale", &probeUnit::drawScale},
+    {"moveType", &probeUnit::moveType},
+    {"moveAngle", &probeUnit::moveAngle},
+    {"moveAmount", &probeUnit::moveAmount},
+    {"moveSpeed", &probeUnit::moveSpeed},
+    {"moveOffsetX", &probeUnit::moveOffsetX},
+    {"moveOffsetY", &probeUnit::moveOffsetY},
+    {"knockbackMul", &probeUnit::knockbackMul},
+    {"knockbackX", &probeUnit::knockbackX},
+    {"knockbackY", &probeUnit::knockbackY},
+    {"knockbackTime", &probeUnit::knockbackTime},
+    {"HP", &probeUnit::HP},
+    {"pendingDamage", &probeUnit::pendingDamage},
+    {"maxHP", &probeUnit::maxHP},
+    {"juiceValue", &probeUnit::juiceValue},
+    {"deathTimeRemoval", &probeUnit::deathTimeRemoval},
+    {"timeToLive", &probeUnit::timeToLive},
+    {"numHitsWhileStun", &probeUnit::numHitsWhileStun},
+    {"attackDelay1", &probeUnit::attackDelay1},
+    {"attackDelay2", &probeUnit::attackDelay2},
+    {"attackDelay3", &probeUnit::attackDelay3},
+    {"moveLockTime", &probeUnit::moveLockTime},
+    {"activity", &probeUnit::activity},
+    {"pendingActivity", &probeUnit::pendingActivity},
+    {"attackRequest", &probeUnit::attackRequest},
+    {"activeAttacks", &probeUnit::activeAttacks},
+};
+const boolField boolFields[] = {
+    {"appearing", &probeUnit::appearing},
+    {"showHPBar", &probeUnit::showHPBar},
+    {"diesWhenHitsWall", &probeUnit::diesWhenHitsWall},
+    {"hitWall", &probeUnit::hitWall},
+    {"ignoreWall", &probeUnit::ignoreWall},
+    {"immuneToAilments", &probeUnit::immuneToAilments},
+    {"diesWhenHit", &probeUnit::diesWhenHit},
+    {"wasHit", &probeUnit::wasHit},
+    {"helpsPlayer", &probeUnit::helpsPlayer},
 };
 
 // A unit's whole state as name=value pairs; records it shares with its kind
 // are named by their kind, and the hitbox by the damage it deals too (a
 // SupaVuzu changes it for every Vuzu).
 std::vector<std::pair<std::string, long long> > stateOf(unit* u) {
-    std::vector<std::pair<std::string, long long> > state;
-    for (const auto& f : fieldPeek::ints()) state.emplace_back(f.name, u->*(f.member));
-    for (const auto& f : fieldPeek::bools()) state.emplace_back(f.name, u->*(f.member));
+    std::vector<std::pair<std::string, long long> > state = {
+        {"unitID", u->getUnitID()},         {"unitType", u->getUnitType()}, {"ownerID", u->getOwnerID()},
+        {"drawPosX", u->getDrawPosX()},     {"drawPosY", u->getDrawPosY()}, {"drawAngle", u->getDrawAngle()},
+        {"posX", u->getPosX()},             {"posY", u->getPosY()},
+    };
+    for (const intField& f : intFields) state.emplace_back(f.name, u->*(f.member));
+    for (const boolField& f : boolFields) state.emplace_back(f.name, u->*(f.member));
     for (int code = 0; code < numAilments; code++) {
         state.emplace_back("statusAilments[" + std::to_string(code) + "]", u->getStatusAilment(code));
         state.emplace_back("biggestStatusTimes[" + std::to_string(code) + "]", u->getBiggestStatusTime(code));
@@ -276,7 +263,7 @@ TEST_P(sideBySide, GridAndEveryPairAgreeAfterEveryFrame) {
             steer(*b, controls);
             for (const order& o : arrivals) place(*b, o);
             std::srand(frameSeed);
-            runFrame(b->data, b->units);
+            b->units.runFrame(&b->data);
             // Drawing adopts the chosen activity; contacts read it next frame.
             for (unit* u : *b->units.getUnits()) u->draw(nullptr, nullptr, false);
             b->units.cullUnits();
@@ -286,7 +273,7 @@ TEST_P(sideBySide, GridAndEveryPairAgreeAfterEveryFrame) {
         ASSERT_EQ(difference, "") << shape.name << ", frame " << frame;
         ASSERT_EQ(lookupDifference(withGrid.units), "") << shape.name << ", frame " << frame;
         for (unit* u : *withGrid.units.getUnits())
-            if (fieldPeek::wasHitOf(u)) {
+            if (u->*(&probeUnit::wasHit)) {
                 framesWithHits++;
                 break;
             }
