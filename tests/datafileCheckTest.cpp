@@ -1,4 +1,4 @@
-// The datafile check: damaged files and special files are refused before the
+// The datafile check: damaged files and files that are not regular are refused before the
 // library's loader sees them; good files, plain or packed, load as made.
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ TEST_F(DatafileCheckTest, DamagedFilesAreRefused) {
 
 // A folder, a FIFO or a device is no datafile: refused at once, without
 // blocking or reading for ever.
-TEST_F(DatafileCheckTest, SpecialFilesAreRefused) {
+TEST_F(DatafileCheckTest, NonRegularFilesAreRefused) {
     const fs::path name = dir / "picData.dat";
     const std::pair<const char*, std::function<bool()>> kinds[] = {
         {"missing", [] { return true; }},

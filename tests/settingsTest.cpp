@@ -250,12 +250,12 @@ TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
 
 // Only a regular file is read: anything else of that name counts as no file,
 // and none of them may block or read for ever.
-TEST_F(SettingsTest, SpecialFilesCountAsMissing) {
-    struct special {
+TEST_F(SettingsTest, NonRegularFilesCountAsMissing) {
+    struct oddFile {
         const char* name;
         std::function<bool(const fs::path&)> make;
     };
-    const special kinds[] = {
+    const oddFile kinds[] = {
         {"folder", [](const fs::path& p) { return fs::create_directory(p); }},
         {"FIFO", [](const fs::path& p) { return mkfifo(p.c_str(), 0644) == 0; }},
         {"link to /dev/zero", [](const fs::path& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
@@ -263,7 +263,7 @@ TEST_F(SettingsTest, SpecialFilesCountAsMissing) {
         {"link to a folder", [](const fs::path& p) { return symlink("/", p.c_str()) == 0; }},
         {"dangling link", [](const fs::path& p) { return symlink("/no/such/file", p.c_str()) == 0; }},
     };
-    for (const special& k : kinds) {
+    for (const oddFile& k : kinds) {
         SCOPED_TRACE(k.name);
         fs::remove_all(file());
         ASSERT_TRUE(k.make(file()));
@@ -277,7 +277,7 @@ TEST_F(SettingsTest, SpecialFilesCountAsMissing) {
 
 // Saving puts a regular file in place of a FIFO or a link; a folder of that
 // name stays as it is, and no half-written file is left beside it.
-TEST_F(SettingsTest, SavingOverSpecialFiles) {
+TEST_F(SettingsTest, SavingOverNonRegularFiles) {
     data.setCharID(9);
     fs::remove_all(file());
     ASSERT_EQ(mkfifo(file().c_str(), 0644), 0);

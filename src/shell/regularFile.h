@@ -11,7 +11,7 @@
 class regularFile {
 public:
     // The first `limit` bytes of a regular file (all of a shorter one). False,
-    // with `text` empty, when the file is missing, special or unreadable.
+    // with `text` empty, when the file is missing, not a regular file or unreadable.
     static bool read(const char* name, std::size_t limit, std::string& text);
     // Writes `text` as a new regular file of that name. A stale file or link
     // of the name is replaced; anything else there (a folder) makes it fail.
