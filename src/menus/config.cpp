@@ -462,7 +462,7 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
 }
 
 int screenModeFilter(int card, int w, int h, int color_depth) {
-    if (color_depth == 8 || w < 400 || h < 400) return 1;
+    if (color_depth == 8 || w < videoSettings::smallestSide || h < videoSettings::smallestSide) return 1;
     return modeFitsThisDesktop(card, w, h) ? 0 : 1;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/videoSettings.h"
+
 // What the player asked for on the command line. The choices hold for this
 // run only; the settings file keeps the player's own.
 struct launchOptions {
@@ -24,9 +26,8 @@ struct launchOptions {
 // The last of repeated or contradicting options wins.
 class commandLine {
 public:
-    // Smallest and largest screen side --size takes; the menus offer nothing
-    // smaller either.
-    static const int smallestSide = 400;
+    // Smallest and largest screen side --size takes.
+    static const int smallestSide = videoSettings::smallestSide;
     static const int largestSide = 16384;
 
     static launchOptions parse(const std::vector<std::string>& args);

@@ -6,6 +6,10 @@
 // and the round's background and highlight colours.
 class videoSettings {
 public:
+    // No screen narrower or lower than this is offered in the menus or taken
+    // from the command line.
+    static const int smallestSide = 400;
+
     videoSettings();
 
     void getResolution(int& x, int& y) { x = resolutionX; y = resolutionY; }
