@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,15 @@ protected:
     int pass(bool tick = true) {
         if (tick) incFrameTick();
         return battle.go();
+    }
+    // A new game as the top level starts one. init seeds the random numbers
+    // from the clock, so the seed is fixed after it and round 0 loaded again.
+    void newGameWithSeed(unsigned seed) {
+        ASSERT_EQ(battle.init(), 0);
+        std::srand(seed);
+        battle.setNextRound(0);
+        battle.setBattleRound(0);
+        battle.restart(true, true);
     }
     int passes(int n, bool tick = true) {
         int result = MENU_MSG_BATTLE;

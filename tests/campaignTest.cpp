@@ -42,21 +42,7 @@ protected:
         battleFixture::TearDown();
     }
 
-    // A new game as the top level starts one. init seeds the random numbers
-    // from the clock, so the seed is fixed after it and the round loaded again.
-    void newGame() {
-        ASSERT_EQ(battle.init(), 0);
-        std::srand(campaignSeed);
-        battle.setNextRound(0);
-        battle.setBattleRound(0);
-        battle.restart(true, true);
-    }
-
-    // One pass of the top level with one battle tick pending.
-    int tickPass() {
-        incFrameTick();
-        return battle.go();
-    }
+    void newGame() { newGameWithSeed(campaignSeed); }
 
     // Plays the current round with the script until it is won (the next
     // round has begun), lost, or the pass limit runs out.
@@ -64,7 +50,7 @@ protected:
         const int round = battle.getBattleRound();
         for (int n = 0; n < passLimitPerRound; ++n) {
             player.beforePass();
-            int result = tickPass();
+            int result = pass();
             player.afterPass();
             if (result != MENU_MSG_BATTLE) return battleLeft;
             if (battle.getBattleRound() != round) return roundWon;
@@ -90,7 +76,7 @@ protected:
     // Runs the closing screen out; the pass that returns 4 ends it.
     int runClosingScreen(int& passes) {
         int result = MENU_MSG_BATTLE;
-        for (passes = 0; passes < closingPassLimit && result == MENU_MSG_BATTLE; ++passes) result = tickPass();
+        for (passes = 0; passes < closingPassLimit && result == MENU_MSG_BATTLE; ++passes) result = pass();
         return result;
     }
 
@@ -105,8 +91,8 @@ protected:
     unit* rizidiAlone() {
         battle.setBattleRound(0);
         battle.restart(false, false);
-        tickPass();
-        tickPass();
+        pass();
+        pass();
         removeSide(sideEnemy);
         return firstOfType(typeRizidi);
     }
@@ -164,12 +150,12 @@ TEST_F(campaignRun, EachAttackAnswersItsControlThroughTheBattlePass) {
 
         mouse_b = c.buttons;
         if (c.keyAction >= 0) holdKey(c.keyAction);
-        tickPass();
+        pass();
         if (c.released) {
             EXPECT_EQ(firstOfType(c.type), nullptr) << "nothing before the release";
             mouse_b = 0;
             releaseKeys();
-            tickPass();
+            pass();
         }
         auto made = battle.getUnitList()->search(battle.getUnitList()->getUnits(), 0, c.type);
         EXPECT_EQ((int)made->size(), c.made);
@@ -186,7 +172,7 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
     campaignPlayer watcher(battle, data);
     int passes = 0;
     while (battle.getRoundPhase() != PHASE_LOST && passes < passLimitPerRound) {
-        ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
+        ASSERT_EQ(pass(), MENU_MSG_BATTLE);
         ++passes;
     }
     ASSERT_EQ(battle.getRoundPhase(), PHASE_LOST) << "an idle Rizidi lasted " << passes
@@ -197,7 +183,7 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
     // The lost countdown runs out into the same round, without its title.
     int countdown = 0;
     while (battle.getRoundPhase() == PHASE_LOST && countdown < 100) {
-        ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
+        ASSERT_EQ(pass(), MENU_MSG_BATTLE);
         ++countdown;
     }
     EXPECT_EQ(countdown, 30) << "the 31st pass, counting the one that lost, ends it";
@@ -248,10 +234,10 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
 
     // The intro lasts 16 passes; its last one runs the first logic frame.
     for (int i = 1; i <= 15; ++i) {
-        ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
+        ASSERT_EQ(pass(), MENU_MSG_BATTLE);
         ASSERT_EQ(battle.getRoundPhase(), PHASE_INTRO) << "intro pass " << i;
     }
-    ASSERT_EQ(tickPass(), MENU_MSG_BATTLE);
+    ASSERT_EQ(pass(), MENU_MSG_BATTLE);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
     EXPECT_EQ(frameCount, 1);
     unit* rizidi = firstOfType(typeRizidi);
@@ -277,15 +263,15 @@ TEST_F(campaignRun, ProjectilesCirclingBeyondTheLeftWallAreDrawnSoundly) {
     rizidi->setPos(itofix(20), itofix(150));  // at the left wall
 
     mouse_b = 2;  // a right-button release buys the ring
-    tickPass();
+    pass();
     mouse_b = 0;
-    tickPass();
+    pass();
     ASSERT_EQ((int)battle.getUnitList()->search(battle.getUnitList()->getUnits(), 0, typeRizidiCircle)->size(), 3);
 
     // Half a turn of the ring, drawn every pass.
     bool beyondTheWall = false;
     for (int i = 0; i < 32; ++i) {
-        tickPass();
+        pass();
         for (unit* u : *battle.getUnitList()->getUnits())
             if (u->getUnitType() == typeRizidiCircle && u->getDrawPosX() < 0) beyondTheWall = true;
     }

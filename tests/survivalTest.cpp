@@ -93,22 +93,14 @@ protected:
     // A new game of Survival as the top level starts one, with the seed fixed after init.
     void newRun() {
         battle.setCampaign(campaignSurvival);
-        ASSERT_EQ(battle.init(), 0);
-        std::srand(survivalSeed);
-        battle.setNextRound(0);
-        battle.setBattleRound(0);
-        battle.restart(true, true);
-    }
-    int tickPass() {
-        incFrameTick();
-        return battle.go();
+        newGameWithSeed(survivalSeed);
     }
     // Passes until Rizidi has died (the game-over screen) or the limit; the passes taken.
     int untilGameOver(int limit, campaignPlayer* player = nullptr) {
         int n = 0;
         for (; n < limit && battle.getRoundPhase() != PHASE_LOST; ++n) {
             if (player) player->beforePass();
-            EXPECT_EQ(tickPass(), stateBattle);
+            EXPECT_EQ(pass(), stateBattle);
             if (player) player->afterPass();
         }
         return n;
@@ -116,9 +108,9 @@ protected:
     // A key let go in the pass after it was held, as the player would.
     int tapKey(int action) {
         holdKey(action);
-        tickPass();
+        pass();
         letGoKey(action);
-        return tickPass();
+        return pass();
     }
     int enemiesAlive() {
         int n = 0;
@@ -147,7 +139,7 @@ TEST_F(survivalRunTest, IdlePlayerDiesWithinAMinuteAndTheRunIsRecorded) {
     const int queued = battle.getUnitList()->getQueueSize();
     int result = stateBattle, countdown = 0;
     while (result == stateBattle && countdown < 2 * gameOverPasses) {
-        result = tickPass();
+        result = pass();
         ++countdown;
     }
     EXPECT_EQ(result, stateShowMenu);
@@ -180,7 +172,7 @@ TEST_F(survivalRunTest, IdlePlayerDiesWithinAMinuteAndTheRunIsRecorded) {
 // The ways out of the game-over screen and of a run still going.
 TEST_F(survivalRunTest, TheRestartKeyStartsAnotherRunAtOnceAndOnlyAnEndedRunCounts) {
     // Leaving a run that is still going gives no score.
-    tickPass();
+    pass();
     EXPECT_EQ(tapKey(actionQuit), stateEnterMenu);
     int campaign = -1;
     scoreEntry run;
@@ -222,7 +214,7 @@ TEST_F(survivalRunTest, LiveEnemiesGrowToHundredsByWaveTwenty) {
                     u->setHP(u->getMaxHP());
                     if (u->getInvicTime() < 5) u->addStatusAilment(ailmentInvic, 5);
                 }
-            ASSERT_EQ(tickPass(), stateBattle);
+            ASSERT_EQ(pass(), stateBattle);
         }
         const int alive = enemiesAlive();
         std::printf("wave %d: %d enemies alive, %d units\n", check.wave, alive, (int)battle.getUnitList()->getUnits()->size());
