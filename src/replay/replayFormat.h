@@ -54,6 +54,11 @@ const uint16_t formatVersion = 1;
 // "VORKRPL" and a Ctrl-Z, which shows a transfer that mangled the bytes as text.
 const char magic[] = "VORKRPL\x1a";
 const std::size_t magicSize = 8;
+// The fixed start: the magic word, the version (2 bytes), the length and its inverse (4 each).
+const std::size_t versionAt = magicSize;
+const std::size_t lengthAt = versionAt + 2;
+const std::size_t fieldsAt = lengthAt + 8;
+const std::size_t checksumSize = 8;  // the file's last bytes
 const std::size_t maxFileBytes = 8 * 1024 * 1024;
 // Six hours at 30 logic frames a second.
 const uint32_t maxFrames = 6 * 60 * 60 * 30;

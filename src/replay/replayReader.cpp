@@ -10,10 +10,9 @@
 
 namespace {
 
-const std::size_t versionAt = replayLimits::magicSize;
-const std::size_t lengthAt = versionAt + 2;
-const std::size_t fieldsAt = lengthAt + 8;  // the length and its inverse
-const std::size_t checksumSize = 8;
+using replayLimits::checksumSize;
+using replayLimits::fieldsAt;
+using replayLimits::versionAt;
 
 int readInt(byteSource& in) { return static_cast<int>(in.signedVarint(INT_MIN, INT_MAX)); }
 
@@ -27,41 +26,49 @@ replayCheck replayReader::load(const std::string& path) {
     return parse(bytes);
 }
 
-replayCheck replayReader::refuse(replayCheck reason, const std::string& message) {
+void replayReader::forget() {
     head = replayHeader();
     input.clear();
     marks.clear();
     last = replayEnd();
+}
+
+replayCheck replayReader::refuse(replayCheck reason, const std::string& message) {
+    forget();
     result = reason;
     why = message;
     return reason;
 }
 
 replayCheck replayReader::parse(const std::string& bytes) {
-    const replayCheck frame = checkFrame(bytes);
-    if (frame != replayCheck::readable) return frame;
-    refuse(replayCheck::readable, std::string());
+    const replayCheck whole = checkWhole(bytes);
+    if (whole != replayCheck::readable) return whole;
+    forget();
     byteSource in(bytes, fieldsAt, bytes.size() - checksumSize);
     if (!readHeader(in)) return refuse(replayCheck::damaged, "damaged: its header does not hold");
     if (!readRecords(in) || !in.atEnd())
         return refuse(replayCheck::damaged,
                       "damaged: its records do not hold (at byte " + std::to_string(in.offset()) + ")");
+    result = replayCheck::readable;
+    why.clear();
     return result;
 }
 
 // Everything but the records: the size bound, the magic word, the format
 // version, the length and the checksum.
-replayCheck replayReader::checkFrame(const std::string& bytes) {
+replayCheck replayReader::checkWhole(const std::string& bytes) {
     const std::size_t size = bytes.size();
     if (size > replayLimits::maxFileBytes) return refuse(replayCheck::tooLarge, "larger than 8 MiB");
     if (size == 0) return refuse(replayCheck::notReplay, "an empty file");
     const std::size_t seen = size < replayLimits::magicSize ? size : replayLimits::magicSize;
-    if (std::memcmp(bytes.data(), replayLimits::magic, seen) != 0) return refuse(replayCheck::notReplay, "not a VORK replay");
+    if (std::memcmp(bytes.data(), replayLimits::magic, seen) != 0)
+        return refuse(replayCheck::notReplay, "not a VORK replay");
     if (size < fieldsAt) return refuse(replayCheck::truncated, "cut off in its first bytes");
     byteSource prefix(bytes, versionAt, fieldsAt);
     const uint64_t version = prefix.fixed(2);
     if (version != replayLimits::formatVersion)
-        return refuse(replayCheck::otherVersion, "replay format " + std::to_string(version) + ", this game reads format " +
+        return refuse(replayCheck::otherVersion, "replay format " + std::to_string(version) +
+                                                     ", this game reads format " +
                                                      std::to_string(replayLimits::formatVersion));
     const uint64_t length = prefix.fixed(4);
     if ((prefix.fixed(4) ^ length) != 0xffffffffu || length > replayLimits::maxFileBytes ||

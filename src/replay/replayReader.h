@@ -31,8 +31,9 @@ public:
     const replayEnd& end() const { return last; }
 
 private:
+    void forget();
     replayCheck refuse(replayCheck reason, const std::string& message);
-    replayCheck checkFrame(const std::string& bytes);
+    replayCheck checkWhole(const std::string& bytes);
     bool readHeader(byteSource& in);
     bool readRecords(byteSource& in);
     bool readRecord(unsigned tag, byteSource& in, bool& ended);

@@ -82,8 +82,8 @@ std::string replayWriter::finish(const replayEnd& end) const {
     last.finalFrame = frames;
     writeEnd(last, tail);
 
-    const std::size_t prefix = replayLimits::magicSize + 2 + 4 + 4;
-    const std::size_t size = prefix + fields.size() + body.size() + tail.size() + 8;
+    const std::size_t size =
+        replayLimits::fieldsAt + fields.size() + body.size() + tail.size() + replayLimits::checksumSize;
     if (size > replayLimits::maxFileBytes) return std::string();  // no reader would take it
     const uint32_t total = static_cast<uint32_t>(size);
     byteSink file;
@@ -96,7 +96,7 @@ std::string replayWriter::finish(const replayEnd& end) const {
     file.raw(fields.bytes());
     file.raw(body.bytes());
     file.raw(tail.bytes());
-    file.fixed(replayHash::of(file.bytes().data(), file.size()), 8);
+    file.fixed(replayHash::of(file.bytes().data(), file.size()), replayLimits::checksumSize);
     return file.bytes();
 }
 

@@ -13,7 +13,7 @@
 // the result; finish() gives the whole file, save() writes it.
 //
 // Each frame costs a byte or a few, kept in memory: a player who moves and
-// aims all the time makes about 5 KB a minute.
+// aims all the time makes 5 to 7 KB a minute.
 class replayWriter {
 public:
     // Three seconds: a replay that differs is found within that many frames of where it begins.

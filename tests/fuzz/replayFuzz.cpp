@@ -73,7 +73,8 @@ std::string rewrite(const replayReader& reader) {
     std::size_t mark = 0;
     const std::vector<replayCheckpoint>& marks = reader.checkpoints();
     for (const inputSnapshot& s : reader.frames()) {
-        while (mark < marks.size() && marks[mark].frame == writer.frameCount()) writer.addCheckpoint(marks[mark++].stateHash);
+        while (mark < marks.size() && marks[mark].frame == writer.frameCount())
+            writer.addCheckpoint(marks[mark++].stateHash);
         writer.addFrame(s);
     }
     while (mark < marks.size()) writer.addCheckpoint(marks[mark++].stateHash);
