@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs them.
-#   scripts/fuzz.sh [seconds] [settings|datafile|scores ...]
+#   scripts/fuzz.sh [seconds] [settings|datafile|scores|replay ...]
 # Each target runs for the given time (default 60) on its growing corpus in
 # build-fuzz/corpus/, started from seeds made here: settings files, and small
 # datafiles packed with the library's dat tool plus the game's picData.dat and
-# sndData.dat, and high-score tables.
+# sndData.dat, high-score tables, and replays.
 # Inputs that crash or break a target's checks land in build-fuzz/findings/;
 # the script then fails. Long run: nice -n 19 bash scripts/fuzz.sh 1800 datafile
 set -euo pipefail
@@ -12,11 +12,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(settings datafile scores)
+((${#targets[@]})) || targets=(settings datafile scores replay)
 out="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORK_FUZZ=ON -DVORK_E2E=OFF >/dev/null
-cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz scoresFuzz picData sndData >/dev/null
+cmake --build "$out" -j"$(nproc 2>/dev/null || echo 2)" --target settingsFuzz datafileFuzz scoresFuzz replayFuzz picData sndData >/dev/null
 
 # ---- Seeds --------------------------------------------------------------------
 
@@ -31,6 +31,25 @@ scoresSeeds() {
     local dir=$1
     printf 'vorkScores 1\n0 240 81 0 Rizidi\n1 185 42 9 Mary Ann\n1 61 7 3 Bob\n' >"$dir/table.txt"
     printf '1  100   5 4   Good  \r\n5 300 1 1 Other\n1 -3 1 1 Minus\n1 300 1 1\n' >"$dir/handEdited.txt"
+}
+
+# Replays begin with the target's mode byte: odd has the target stamp the
+# length (the zeros after the version) and the checksum (the last 8 bytes).
+replaySeeds() {
+    local dir=$1
+    local start='\x01VORKRPL\x1a\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+    # version text, content hash, campaign, seed, speed 100, one setting
+    local header='\x051.0.0\xef\xcd\xab\x89\x67\x45\x23\x01\x02\x10\x32\x54\x76\x98\xba\xdc\xfe\xc8\x01\x01\x10controlThreshold\x0e'
+    local hash='\x11\x22\x33\x44\x55\x66\x77\x88'
+    local zero='\x00\x00\x00\x00\x00\x00\x00\x00'
+    # a state hash at frame 0; held, a repeat, small and large aim, the
+    # stick, a press and a release, a long repeat (211 frames in all), a state
+    # hash; the end record: 211 frames, 7 s, 211 frames fought, 3 kills, wave 2
+    local records="\xf1$hash\x01\x01\x85\x08\x3f\x10\x50\x4f\x20\x03\x04\x06\x01\x02\xf0\xc8\x01\xf1$hash"
+    local end="\xf2\xd3\x01\x0e\xa6\x03\x06\x04$hash"
+    printf "$start$header$records$end$zero" >"$dir/run.vrp"
+    printf "$start$header\x80\xf2\x01\x00\x00\x00\x00$hash$zero" >"$dir/idle.vrp"
+    printf "\x00VORKRPL\x1a\x01\x00\x40\x00\x00\x00\xbf\xff\xff\xff\x05" >"$dir/cutOff.vrp"
 }
 
 # A mono 8-bit WAV of `count` samples.
@@ -72,8 +91,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
 for t in "${targets[@]}"; do
     case $t in
-        settings | datafile | scores) ;;
-        *) echo "fuzz: unknown target $t (settings, datafile or scores)" >&2; exit 2 ;;
+        settings | datafile | scores | replay) ;;
+        *) echo "fuzz: unknown target $t (settings, datafile, scores or replay)" >&2; exit 2 ;;
     esac
     seeds="$out/seeds/$t" corpus="$out/corpus/$t" findings="$out/findings/$t"
     rm -rf "$seeds"

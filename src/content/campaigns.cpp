@@ -3,9 +3,9 @@
 namespace {
 
 const campaignRow campaignTable[] = {
-    // id                list text                          table title               fewer is better
-    {campaignDemo,     "Demo Campaign - Since v024.",     "Demo Campaign - fastest wins", true},
-    {campaignSurvival, "Survival - How long can you last?", "Survival - longest runs", false},
+    // id                list text                          table title               fewer is better, file word
+    {campaignDemo,     "Demo Campaign - Since v024.",     "Demo Campaign - fastest wins", true, "demo"},
+    {campaignSurvival, "Survival - How long can you last?", "Survival - longest runs", false, "survival"},
 };
 
 const int campaignCount = sizeof campaignTable / sizeof campaignTable[0];

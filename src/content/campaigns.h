@@ -10,6 +10,7 @@ struct campaignRow {
     const char* listText;     // the line in the start dialog's list
     const char* tableTitle;   // heading of its high-score table
     bool fewerSecondsIsBetter;  // a race to the end rather than a fight to last
+    const char* fileWord;     // the first word of its replays' file names
 };
 
 // The campaigns the game offers, in the order of the start dialog's list.

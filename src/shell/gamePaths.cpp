@@ -25,6 +25,7 @@ const char* const gamePaths::pictureName = "picData.dat";
 const char* const gamePaths::soundName = "sndData.dat";
 const char* const gamePaths::settingsName = "vorkConfig.txt";
 const char* const gamePaths::scoresName = "vorkScores.txt";
+const char* const gamePaths::replaysName = "replays";
 
 namespace {
 

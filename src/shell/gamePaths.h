@@ -27,6 +27,7 @@ public:
     static const char* const soundName;     // the sound datafile
     static const char* const settingsName;  // the settings file
     static const char* const scoresName;    // the high-score table
+    static const char* const replaysName;   // the folder of recorded runs
 
     // Portable play in the working directory.
     gamePaths();
@@ -50,6 +51,7 @@ public:
     // settings; empty when the settings have no place.
     std::string besideSettings(const std::string& name) const;
     std::string scoresFile() const { return besideSettings(scoresName); }
+    std::string replaysFolder() const { return besideSettings(replaysName); }
     // Creates the settings file's folder and any missing parents (owner-only,
     // as per-user configuration is); true when it exists afterwards.
     bool makeSettingsFolder() const;
