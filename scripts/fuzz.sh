@@ -25,6 +25,7 @@ settingsSeeds() {
     printf 'colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\nkeyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\ncampaignID 0\ncharID 0\n' >"$dir/default.txt"
     printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
     printf 'soundVolume 35\nmusicVolume 170\n' >"$dir/volumes.txt"
+    printf 'padUp b9,a3-\npadFire b2\npadCircle b4,a2\npadAim a0+,a1-\npadDeadZone 140\npadTriggers -,4\npadQuit keyUp 5\n' >"$dir/pad.txt"
 }
 
 scoresSeeds() {

@@ -24,10 +24,16 @@ namespace {
 
 const std::vector<int> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
 
-const char* const defaultFile =
+// The pad's lines come last, after every older line.
+const std::string padDefaultLines =
+    "padUp a1-,a7-\npadDown a1+,a7+\npadLeft a0-,a6-\npadRight a0+,a6+\npadDefense b0\npadMenu b3\npadPause b7\n"
+    "padQuit b6\npadFire a5+,b5\npadCircle b4,a2+\npadAim a3+,a4+\npadDeadZone 25\npadTriggers 2,5\n";
+
+const std::string defaultFile =
     "colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\n"
     "keyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\n"
-    "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\n";
+    "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\n" +
+    padDefaultLines;
 
 // A fresh folder per test, removed afterwards.
 fs::path makeTempDir() {
@@ -131,7 +137,7 @@ TEST_F(SettingsTest, KeysReadInAnyOrderAndSpacingAndSaveInTheFixedOrder) {
     EXPECT_EQ(readFile(file()),
               "colorDepth 32\nresX 800\nresY 600\ngfxDriver 0\ncontrolThreshold 40\n"
               "keyUp 24\nkeyDown 20\nkeyLeft 2\nkeyRight 3\nkeyDefense 74\nkeyMenu 55\nkeyPause 30\nkeyQuit 16\n"
-              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\n");
+              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\n" + padDefaultLines);
 }
 
 // The volumes are the two lines after the game's first fifteen: a file from
@@ -159,7 +165,8 @@ TEST_F(SettingsTest, VolumeLinesRoundTripAndAreOptional) {
         fresh.saveConfig(file().c_str());
         const std::string saved = readFile(file());
         const std::string tail = "charID " + std::to_string(fresh.getCharID()) + "\nsoundVolume " +
-                                 std::to_string(c.sound) + "\nmusicVolume " + std::to_string(c.music) + "\n";
+                                 std::to_string(c.sound) + "\nmusicVolume " + std::to_string(c.music) + "\n" +
+                                 padDefaultLines;
         ASSERT_GE(saved.size(), tail.size());
         EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 
@@ -168,6 +175,41 @@ TEST_F(SettingsTest, VolumeLinesRoundTripAndAreOptional) {
         EXPECT_EQ(again.getSoundVolume(), c.sound);
         EXPECT_EQ(again.getMusicVolume(), c.music);
     }
+}
+
+// The pad's lines: a file from before them leaves the default layout; they
+// are read among the others in any order, a malformed value loses only its
+// own line, and what was read is saved and read back the same.
+TEST_F(SettingsTest, PadLinesRoundTripAndAreOptional) {
+    load("resX 800 charID 3\n");
+    EXPECT_EQ(data.getPadBindings(), padBindings());
+
+    load("padDeadZone 40 keyUp 84 padFire b2 padUp b9,a3- padCircle b4,a2 padTriggers 4,5\n"
+         "padAim a0+,a1- padQuit keyDown padMenu 12 charID 2\n");
+    const padBindings& pad = data.getPadBindings();
+    EXPECT_EQ(pad.deadZone(), 40);
+    EXPECT_EQ(pad.source(padSlotFire, 0), padSource::ofButton(2));
+    EXPECT_EQ(pad.source(padSlotFire, 1).type, padSource::none);
+    EXPECT_EQ(pad.source(actionUp, 0), padSource::ofButton(9));
+    EXPECT_EQ(pad.source(actionUp, 1), padSource::ofAxis(3, -1));
+    EXPECT_EQ(pad.aimY(), padSource::ofAxis(1, -1));
+    EXPECT_TRUE(pad.isTrigger(4));
+    EXPECT_FALSE(pad.isTrigger(2));
+    // "a2" has no direction and "12" is no input: those lines keep the default;
+    // a key name as a value goes with it, and the read goes on.
+    EXPECT_EQ(pad.source(padSlotCircle, 1), padBindings().source(padSlotCircle, 1));
+    EXPECT_EQ(pad.source(actionMenu, 0), padBindings().source(actionMenu, 0));
+    EXPECT_EQ(pad.source(actionQuit, 0), padBindings().source(actionQuit, 0));
+    EXPECT_EQ(keys()[actionUp], 84);
+    EXPECT_EQ(data.getCharID(), 2);
+
+    data.saveConfig(file().c_str());
+    const std::string saved = readFile(file());
+    EXPECT_NE(saved.find("musicVolume 60\npadUp b9,a3-\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\npadFire b2\n"), std::string::npos) << saved;
+    dataObj again;
+    again.readConfig(file().c_str());
+    EXPECT_EQ(again.getPadBindings(), pad);
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBackTheSame) {
@@ -243,7 +285,7 @@ TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
         "campaignID 2\ncharID 1\nsoundVolume 35\nmusicVolume 70\n";
     load(custom);
     data.saveConfig(file().c_str());
-    std::string expected = custom;
+    std::string expected = custom + padDefaultLines;
     expected.replace(expected.find("controlThreshold 7,"), 19, "controlThreshold 0");
     EXPECT_EQ(readFile(file()), expected);
 }

@@ -86,6 +86,37 @@ TEST(VorkMath, AngleDistWorksOnFractionsAndExtremes) {
     EXPECT_LE(d, fx(128));
 }
 
+// A held stick turns the aim a quarter of the way to its direction each
+// frame, whatever the stick's scale; a stick at rest leaves the aim alone.
+TEST(VorkMath, TurnAimToStickTurnsAQuarterOfTheWayAndHoldsAtRest) {
+    const struct {
+        int angle, stickX, stickY;
+        int expected;  // whole steps
+    } cases[] = {
+        {0, 0, -1024, 0},       // already there
+        {0, 1024, 0, 16},       // right: a quarter of 64
+        {0, 3, 0, 16},          // a small push points the same way
+        {0, -1024, 0, -16},     // left, the short way round
+        {0, 1024, -1024, 8},    // up-right
+        {192, 0, -1024, 208},   // from the left, up is clockwise
+        {512, 1024, 0, 528},    // two turns on: angles are not reduced
+        {100, 0, 0, 100},       // at rest
+        {-700, 0, 0, -700},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(turnAimToStick(fx(c.angle), c.stickX, c.stickY), fx(c.expected))
+            << c.angle << " with the stick at " << c.stickX << "," << c.stickY;
+    // Straight behind: either way round, a quarter of half a turn.
+    const int behind = turnAimToStick(0, 0, 1024);
+    EXPECT_EQ(behind < 0 ? -behind : behind, fx(32));
+}
+
+TEST(VorkMath, TurnAimToStickSettlesOnTheStickDirection) {
+    int angle = fx(10);
+    for (int frame = 0; frame < 60; ++frame) angle = turnAimToStick(angle, -700, 700);
+    EXPECT_NEAR(angle, fx(-96), fx(1) / 100);  // down-left, reached the short way round
+}
+
 TEST(Arena, UnsizedArenaHasItsDefaults) {
     arena a;
     EXPECT_EQ(a.getArenaSizeX(), 500);

@@ -141,6 +141,9 @@ int main(int argc, char** argv) {
     install_keyboard();
     install_timer();
     install_mouse();
+    // A gamepad is found only now, at start-up; without one the game plays
+    // as ever and says nothing.
+    install_joystick(JOY_TYPE_AUTODETECT);
 
     // A failed start has already shown its message.
     if (mainInitialize(options) != 0) return 0;

@@ -139,7 +139,12 @@ void dataObj::readConfig(const char* fileName) {
     bool overlong = false;
     while (nextToken(in, token, overlong)) {
         const int setting = overlong ? -1 : findSetting(token);
-        if (setting < 0) continue;  // an unknown key or stray token: the next token is the next key
+        if (setting < 0) {
+            // The pad's lines have their own rules; anything else unknown,
+            // or a stray token: the next token is the next key.
+            if (!overlong && padBindings::isSettingName(token)) readPadLine(in, token);
+            continue;
+        }
         int value = 0;
         if (!nextToken(in, token, overlong)) break;
         // A malformed value loses only itself: its key keeps the value it had.
@@ -191,6 +196,12 @@ void dataObj::readConfig(const char* fileName) {
     if (resolutionGiven) video->setResolution(width, height);
 }
 
+void dataObj::readPadLine(std::istream& in, const std::string& name) {
+    std::string value;
+    bool overlong = false;
+    if (nextToken(in, value, overlong) && !overlong) pad.readSetting(name, value);
+}
+
 void dataObj::saveConfig() {
     const std::string file = paths.settingsFile();
     if (file.empty() || !paths.makeSettingsFolder()) return;  // nowhere to keep it: memory only
@@ -232,6 +243,7 @@ void dataObj::saveConfig(const char* fileName) {
 
     std::ostringstream out;
     for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
+    pad.writeSettings(out);
     // An unwritable folder, or a folder in the file's place: the settings stay in memory only.
     const std::string tempName = std::string(fileName) + ".tmp";
     if (!regularFile::create(tempName.c_str(), out.str())) return;

@@ -3,6 +3,10 @@
 
 #include <allegro.h>
 
+#include <iosfwd>
+#include <string>
+
+#include "input/padBindings.h"
 #include "shell/gamePaths.h"
 #include "shell/pictureIds.h"
 
@@ -29,7 +33,7 @@ public:
     // file, only its first 64 KB; a malformed value loses only its own setting.
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes every setting (the game's 15 lines, then the two volumes),
+    // Writes every setting (the game's 15 lines, the two volumes, then the pad's lines),
     // making the settings folder first when it is missing; a file that
     // cannot be written (or a folder in its place) changes nothing.
     void saveConfig();
@@ -44,6 +48,8 @@ public:
     int setVideoSettings(videoSettings* v) { video = v; return 0; }
     inputObj* getInputObj() { return input; }
     int setInputObj(inputObj* i) { input = i; return 0; }
+    // The gamepad's bindings and dead zone.
+    padBindings& getPadBindings() { return pad; }
     arena* getArena() { return field; }
     int setArena(arena* a) { field = a; return 0; }
 
@@ -76,6 +82,8 @@ private:
         }
     };
     videoMode currentVideoMode() const;
+    // The value of a pad line; a malformed one is skipped.
+    void readPadLine(std::istream& in, const std::string& name);
 
     gamePaths paths;
     bool videoOverridden = false;
@@ -85,6 +93,7 @@ private:
     videoSettings* video;
     arena* field;
     inputObj* input;
+    padBindings pad;
     int charID;
     int campaignID;
     int soundVolume;

@@ -28,6 +28,19 @@ int normaliseAngle(int a) {
 
 int absolute(int v) { return v < 0 ? -v : v; }
 
+// The compass direction of a movement of x, y whole pixels (y down), not
+// both zero.
+int movementDirection(int x, int y) {
+    if (y == 0) return x < 0 ? -quarterTurn : quarterTurn;
+    // fixatan only covers the upper half; a downward movement turns half a turn further.
+    const int dy = wholeToFixed(y);
+    const int direction = fixatan(fixdiv(wholeToFixed(-x), dy));
+    return dy > 0 ? direction - halfTurn : direction;
+}
+
+// Of the way toward the stick's direction the aim turns each logic frame.
+const int stickTurnDivisor = 4;
+
 }  // namespace
 
 int calcAngle(const int& x1, const int& y1, const int& x2, const int& y2, const int& fallback) {
@@ -73,15 +86,13 @@ aimTurn turnAim(int angle, int mickeyX, int mickeyY, int threshold) {
     const int length = fixhypot(dx, dy);
     if (length <= wholeToFixed(1)) return {false, false, angle};
 
-    int direction;
-    if (mickeyY == 0) {
-        direction = mickeyX < 0 ? -quarterTurn : quarterTurn;
-    } else {
-        direction = fixatan(fixdiv(dx, dy));
-        // fixatan only covers the upper half; a downward movement turns half a turn further.
-        if (dy > 0) direction -= halfTurn;
-    }
+    const int direction = movementDirection(mickeyX, mickeyY);
     // In 64 bits, so that a huge threshold cannot overflow the fixed value.
     if (static_cast<long long>(length) > static_cast<long long>(threshold) * 0x10000) return {true, true, direction};
     return {true, false, angle + angleDist(direction, angle) / 10};
+}
+
+int turnAimToStick(int angle, int stickX, int stickY) {
+    if (stickX == 0 && stickY == 0) return angle;
+    return angle + angleDist(movementDirection(stickX, stickY), angle) / stickTurnDivisor;
 }

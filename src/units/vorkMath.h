@@ -30,4 +30,10 @@ struct aimTurn {
 };
 aimTurn turnAim(int angle, int mickeyX, int mickeyY, int threshold);
 
+// What a held aiming stick does to an aim in one logic frame: it turns the
+// aim a quarter of the way toward the stick's compass direction (x to the
+// right, y down, any scale), so a pushed stick swings the aim round
+// smoothly; a stick at rest (0, 0) leaves the aim where it is.
+int turnAimToStick(int angle, int stickX, int stickY);
+
 #endif

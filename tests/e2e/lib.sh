@@ -468,13 +468,17 @@ click_main_menu_until() {
 # Waits up to $1 (default 15) seconds until the main menu is up, at rest.
 wait_for_main_menu() { wait_until "${1:-15}" main_menu_shown; }
 
-# The settings lines, in the order the game writes them: the game's 15, then
-# the effects and music volumes (80 and 60 unless given).
+# The settings lines, in the order the game writes them: the game's 15, the
+# effects and music volumes (80 and 60 unless given), then the pad's default
+# layout.
 settings_text() {
     printf '%s\n' "colorDepth $1" "resX $2" "resY $3" "gfxDriver $4" "controlThreshold $5" \
         "keyUp $6" "keyDown $7" "keyLeft $8" "keyRight $9" "keyDefense ${10}" "keyMenu ${11}" \
         "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}" \
-        "soundVolume ${16:-80}" "musicVolume ${17:-60}"
+        "soundVolume ${16:-80}" "musicVolume ${17:-60}" \
+        "padUp a1-,a7-" "padDown a1+,a7+" "padLeft a0-,a6-" "padRight a0+,a6+" "padDefense b0" "padMenu b3" \
+        "padPause b7" "padQuit b6" "padFire a5+,b5" "padCircle b4,a2+" "padAim a3+,a4+" "padDeadZone 25" \
+        "padTriggers 2,5"
 }
 
 # Fails unless the game's settings file holds exactly these values, in the
@@ -694,6 +698,34 @@ e2e_helper() {
     helper="$(dirname "$VORK_BIN")/$1"
     [ -x "$helper" ] || fail "no helper program $helper"
     echo "$helper"
+}
+
+# ---- The test's gamepad --------------------------------------------------------
+
+# A pad made by the test (fakePad.cpp): a program started through with_pad
+# finds it as /dev/input/js0, an Xbox-style pad of 8 axes and 11 buttons, and
+# reads from it the events pad_send writes ("b7=1" presses button 7,
+# "a3=32767" pushes axis 3 to its end). What the program asked of the pad
+# lands in $E2E_PAD_LOG. Allegro looks for pads only when it starts.
+E2E_PAD_FIFO=""
+E2E_PAD_LOG=""
+make_pad() {
+    E2E_PAD_FIFO="$E2E_WORK/pad.fifo"
+    E2E_PAD_LOG="$E2E_WORK/pad.log"
+    mkfifo "$E2E_PAD_FIFO" || fail "could not make the pad's FIFO"
+}
+with_pad() {
+    env LD_PRELOAD="$(e2e_helper libvorkFakePad.so)" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" "$@"
+}
+pad_send() { "$(e2e_helper vorkPadSend)" "$E2E_PAD_FIFO" "$@"; }
+
+# start_vork with the pad plugged in.
+start_vork_with_pad() {
+    local preload
+    preload=$(e2e_helper libvorkFakePad.so)
+    (cd "$E2E_WORK" && LD_PRELOAD="$preload" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" \
+        exec "$VORK_BIN" "$@" >"$E2E_WORK/vork.log" 2>&1) &
+    E2E_VORK_PID=$!
 }
 
 # Presses the close button of the game's window, as a window manager does.

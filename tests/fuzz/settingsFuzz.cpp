@@ -10,6 +10,7 @@
 
 #include "fuzzFile.h"
 #include "input/inputObj.h"
+#include "input/padBindings.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
 
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     dataObj second;
     second.readConfig(saved.c_str());
     if (settingsOf(first) != settingsOf(second)) fuzzFault("the saved settings read back differently");
+    if (first.getPadBindings() != second.getPadBindings()) fuzzFault("the saved pad bindings read back differently");
+    const int deadZone = first.getPadBindings().deadZone();
+    if (deadZone < 0 || deadZone > maxPadDeadZone) fuzzFault("a dead zone outside 0..90 was kept");
     std::remove(saved.c_str());
     return 0;
 }
