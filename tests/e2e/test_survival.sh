@@ -9,9 +9,10 @@ e2e_init "$@"
 SURVIVAL_BKG="0,16,48"  # hue 220 at full saturation and 0.1875 brightness
 YELLOW="255,220,64"     # the new run's bar in the table
 
-# The campaign list at (125, 260): each entry's highlight, right of its text.
-DEMO_ENTRY="415 264"
-SURVIVAL_ENTRY="415 273"
+# Each entry's highlight in the campaign list, right of its text.
+read -r listX listY listW _ <<<"$START_LIST_ROW"
+DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
+SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
 survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
 demo_selected() { window_shows $DEMO_ENTRY "$MENU_BLACK" $SURVIVAL_ENTRY "$MENU_GREY"; }
 
