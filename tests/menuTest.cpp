@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <filesystem>
@@ -489,6 +490,97 @@ TEST_F(MenuTest, picturesComeFromTheDatafileAndMissingOnesStayHidden) {
     EXPECT_EQ(titleRow.dp, nullptr);
     EXPECT_TRUE(titleRow.flags & D_HIDDEN);
     menus->setGfx(nullptr);
+}
+
+// Each action's button on the Controls dialog is labelled for its slot, one
+// below the other, with its key's name on its own line to its right. (Which
+// slot a click binds needs a keyboard: the window tests rebind Up and Left.)
+TEST_F(MenuTest, eachActionHasItsButtonAndItsKeysNameOnOneLine) {
+    prepare();
+    const char* const labels[numKeyActions] = {"Up", "Down", "Left", "Right", "Defense", "Restart", "Pause", "Exit"};
+    centreDialog(m().controls.data(), 640, 480);
+    int lastY = 0;
+    for (int slot = 0; slot < numKeyActions; ++slot) {
+        SCOPED_TRACE(labels[slot]);
+        const DIALOG& button = m().controls[keyFirstButtonRow + 2 * slot];
+        const DIALOG& name = m().controls[keyFirstNameRow + 2 * slot];
+        EXPECT_STREQ(rowText(button), labels[slot]);
+        EXPECT_EQ(button.proc, my_button_proc);
+        EXPECT_TRUE(button.flags & D_EXIT);
+        EXPECT_NE(button.dp3, nullptr);
+        EXPECT_GT(name.x, button.x + button.w);
+        EXPECT_GE(name.y, button.y);
+        EXPECT_LT(name.y + text_height(font), button.y + button.h);
+        EXPECT_GE(button.y, lastY) << "below the button before it";
+        lastY = button.y + button.h;
+        for (int other = 0; other < slot; ++other)
+            EXPECT_NE(button.dp3, m().controls[keyFirstButtonRow + 2 * other].dp3) << "shares a callback with "
+                                                                                   << labels[other];
+    }
+}
+
+// The main menu on the 640x480 screen with the game's own title: the buttons
+// one below the other in a player's order under the whole title, and a
+// margin between the last button and the screen's bottom edge.
+TEST_F(MenuTest, mainMenuListsItsButtonsInAPlayersOrderAboveAMargin) {
+    DATAFILE* pictures = load_datafile((oldDir / "picData.dat").string().c_str());
+    ASSERT_NE(pictures, nullptr) << "picData.dat is missing from the working directory";
+    prepare();
+    menus->setGfx(pictures);
+    DIALOG* mainMenu = m().mainMenu.data();
+    centreDialog(mainMenu, 640, 480);
+    const DIALOG& title = mainMenu[mainTitleRow];
+    EXPECT_GE(title.x, 0);
+    EXPECT_GE(title.y, 0);
+    EXPECT_LE(title.x + title.w, 640);
+
+    const char* const order[] = {"Start", "Graphics Settings", "Controls", "Sound", "Quit"};
+    int bottom = title.y + title.h;
+    const DIALOG* last = nullptr;
+    for (const char* label : order) {
+        SCOPED_TRACE(label);
+        const DIALOG* button = nullptr;
+        for (DIALOG* r = mainMenu; r->proc; ++r)
+            if (r->proc == my_button_proc && std::strcmp(rowText(*r), label) == 0) button = r;
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->y, bottom) << "below the title and the button before it";
+        bottom = button->y + button->h;
+        last = button;
+    }
+    EXPECT_LE(last->y + last->h, 480 - 8) << "a margin below the last button";
+    menus->setGfx(nullptr);
+    unload_datafile(pictures);
+}
+
+// Centring moves a dialog so that its rows' bounding box sits in the middle
+// of the screen, as the library's centre_dialog does for the screen in use.
+TEST_F(MenuTest, centringPutsADialogsRowsInTheMiddleOfTheScreen) {
+    prepare();
+    std::vector<DIALOG>* dialogs[] = {&m().mainMenu, &m().graphics, &m().controls, &m().start};
+    const int screens[][2] = {{640, 480}, {800, 600}, {400, 400}};
+    for (std::vector<DIALOG>* dialog : dialogs) {
+        for (const auto& screenSize : screens) {
+            const int w = screenSize[0], h = screenSize[1];
+            centreDialog(dialog->data(), w, h);
+            int minX = 1 << 20, minY = 1 << 20, maxX = -(1 << 20), maxY = -(1 << 20);
+            for (DIALOG* r = dialog->data(); r->proc; ++r) {
+                minX = std::min(minX, r->x);
+                minY = std::min(minY, r->y);
+                maxX = std::max(maxX, r->x + r->w);
+                maxY = std::max(maxY, r->y + r->h);
+            }
+            EXPECT_NEAR(minX, w - maxX, 1) << w << "x" << h;
+            EXPECT_NEAR(minY, h - maxY, 1) << w << "x" << h;
+        }
+        // With no screen the library centres on 0 x 0, and so does ours.
+        std::vector<DIALOG> byLibrary = *dialog;
+        centre_dialog(byLibrary.data());
+        centreDialog(dialog->data(), 0, 0);
+        for (size_t i = 0; i < byLibrary.size(); ++i) {
+            EXPECT_EQ((*dialog)[i].x, byLibrary[i].x) << "row " << i;
+            EXPECT_EQ((*dialog)[i].y, byLibrary[i].y) << "row " << i;
+        }
+    }
 }
 
 // A fresh menu controller: the arrow points up, black, with no white period.

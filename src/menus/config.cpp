@@ -1,6 +1,7 @@
 #include "menus/config.h"
 
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -224,7 +225,8 @@ void restorePreviousMode(menuState& m) {
 }  // namespace
 
 void centreDialog(DIALOG* dialog, int w, int h) {
-    int minX = w, minY = h, maxX = 0, maxY = 0;
+    if (!dialog->proc) return;
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     for (DIALOG* r = dialog; r->proc; ++r) {
         if (r->x < minX) minX = r->x;
         if (r->y < minY) minY = r->y;

@@ -64,9 +64,9 @@ const int arrowCanvasSize = 150;
 const int promptHalfWidth = 60;
 const int promptHalfHeight = 10;
 
-// Moves a dialog's rows so that their bounding box (which always holds the
-// first row's corner) is centred on a w x h screen, as the library's
-// centre_dialog does for the screen in use.
+// Moves a dialog's rows so that their bounding box is centred on a w x h
+// screen, as the library's centre_dialog does for the screen in use; the
+// window tests' geometry helper centres with it on a screen it does not have.
 void centreDialog(DIALOG* dialog, int w, int h);
 
 // ---- The menus' state ----------------------------------------------------------
