@@ -17,7 +17,7 @@ class menuState;
 class config {
 public:
     config();
-    // Releases what the menus made: the arrow canvas and the menu timer.
+    // Releases the menus with their arrow canvas and menu timer.
     ~config();
     config(const config&) = delete;
     config& operator=(const config&) = delete;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <vector>
 
+#include "input/inputObj.h"
 #include "menus/config.h"
 
 // ---- Published geometry and colours --------------------------------------------
@@ -42,7 +43,7 @@ const int keyMainMenuRow = 1;
 const int keyBoardRow = 2;        // the keyboard half's frame
 const int keyFirstButtonRow = 3;  // slot s has its button in row 3 + 2 s ...
 const int keyFirstNameRow = 4;    // ... and its key's name in row 4 + 2 s
-const int keyDefaultRow = keyFirstButtonRow + 2 * 8;
+const int keyDefaultRow = keyFirstButtonRow + 2 * numKeyActions;
 const int keyMouseBoxRow = 21;
 const int keySliderRow = 24;
 const int keyThresholdTextRow = 25;
@@ -122,8 +123,11 @@ public:
     std::atomic<int> tickPassed{0};
     bool timerRunning = false;
 
-    // The GUI colours per colour depth, packed when the menus are made.
-    int bg16, fg16, mg16, bg24, fg24, mg24, bg32, fg32, mg32;
+    // The GUI colours for 16, 24 and 32 bits, packed when the menus are made.
+    struct guiColours {
+        int depth, fg, mg, bg;
+    };
+    guiColours colours[3];
 
     // The menu's copy of the graphics mode in use.
     int gfxWidth = 640, gfxHeight = 480, gfxDepth = 24, gfxCard = GFX_AUTODETECT_WINDOWED;
@@ -146,6 +150,11 @@ public:
 
     // The four dialogs; their rows point into this object.
     std::vector<DIALOG> mainMenu, graphics, controls, start;
+
+private:
+    friend class config;
+    // Made active by the controller that owns them, for its lifetime.
+    static void setActive(menuState* state);
 };
 
 // The active menus (see menuState::active); the callbacks only run while a
