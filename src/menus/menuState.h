@@ -26,6 +26,8 @@ const menuColour menuForeground{0, 0, 0};
 const menuColour menuMiddle{128, 128, 128};
 // The "Press any key" box and the arrow's fast colour.
 const menuColour menuPaper{255, 255, 255};
+// The bar behind the new run in the high-score table.
+const menuColour scoreMark{255, 220, 64};
 
 // Rows the code relies on, by dialog. The main menu's buttons are rows 2 to 6
 // from top to bottom, the order a player reads them in.

@@ -3,6 +3,7 @@
 //   vorkGeometry menus <picData.dat> [W H]    the menus' rows and colours on a W x H screen (640x480)
 //   vorkGeometry battle <W> <H> <aw> <ah>     the battle view for an arena of aw x ah:
 //                                              "ax ay aw ah hx hy hw hh" (arena and HP bar)
+//   vorkGeometry background <hue>             the battle's background colour for a round's hue
 // A row is printed as "x y w h" on the screen.
 #include <allegro.h>
 
@@ -95,6 +96,7 @@ int menus(const char* datafile, int w, int h) {
     printColour("MENU_GREY", menuBackground);
     printColour("MENU_BLACK", menuForeground);
     printColour("MENU_WHITE", menuPaper);
+    printColour("SCORE_MARK", scoreMark);
     // Rizidi's cape is in every picture of Rizidi and in no other picture of
     // a battle; the shot's core and the projectile's middle ring each only in
     // their own.
@@ -117,8 +119,19 @@ int battle(int w, int h, int arenaW, int arenaH) {
     return 0;
 }
 
+// The battle screen's background for a round's hue, at full saturation.
+int background(float hue) {
+    videoSettings video;
+    video.setBkgCols(hue, 1.0f);
+    int r = 0, g = 0, b = 0;
+    video.getBkg(r, g, b);
+    std::printf("%d,%d,%d\n", r, g, b);
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: vorkGeometry menus <picData.dat> [W H] | battle <W> <H> <arenaW> <arenaH>\n");
+    std::fprintf(stderr,
+                 "usage: vorkGeometry menus <picData.dat> [W H] | battle <W> <H> <arenaW> <arenaH> | background <hue>\n");
     return 2;
 }
 
@@ -131,5 +144,6 @@ int main(int argc, char** argv) {
         return menus(argv[2], argc >= 5 ? std::atoi(argv[3]) : 640, argc >= 5 ? std::atoi(argv[4]) : 480);
     if (argc == 6 && std::strcmp(argv[1], "battle") == 0)
         return battle(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    if (argc == 3 && std::strcmp(argv[1], "background") == 0) return background(std::strtof(argv[2], nullptr));
     return usage();
 }

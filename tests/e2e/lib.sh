@@ -265,6 +265,8 @@ load_geometry() {
     read -r x y w h <<<"$SOUND_MUSIC_ROW"
     SOUND_MUSIC_RIGHT="$((x + w - 2)) $((y + h / 2))"
     menu_points
+    # Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena of hue 0.
+    ROUND0_BKG=$(battle_background 0)
 }
 
 # Centre of a main menu button: Start, Graphics, Controls, Sound, Quit.
@@ -582,9 +584,8 @@ pointer_to() {
 # scaled size, the HP bar's corner and size.
 battle_layout() { "$(e2e_helper vorkGeometry)" battle 640 480 "$1" "$2" || fail "no battle layout for $1 x $2"; }
 
-# Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena, screen hue 0 at
-# full saturation and 0.1875 brightness.
-ROUND0_BKG="48,0,0"
+# The battle's background colour, "r,g,b", for a round of hue $1.
+battle_background() { "$(e2e_helper vorkGeometry)" background "$1" || fail "no background for hue $1"; }
 
 # Takes screenshots of the window until one shows the battle screen (colour
 # "$2" at its top-left corner) and prints its path; up to $3 (default 10) seconds.
