@@ -269,8 +269,7 @@ void menuState::prepare(dataObj* d) {
 
 void menuState::takePictures(DATAFILE* d) {
     pictures = d;
-    title = dataObj::getPic(d, picMenuTitle);
-    setPictureRow(mainMenu[mainTitleRow], title);
+    setPictureRow(mainMenu[mainTitleRow], dataObj::getPic(d, picMenuTitle));
 }
 
 void menuState::showCharacter() {

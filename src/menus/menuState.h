@@ -120,7 +120,6 @@ public:
     // The datafile the menus take their pictures from: the first one loaded,
     // which stays in memory while later games load their own copies.
     DATAFILE* pictures = nullptr;
-    BITMAP* title = nullptr;
     // Menu ticks counted by the menu timer, 30 a second.
     std::atomic<int> tickPassed{0};
     bool timerRunning = false;
