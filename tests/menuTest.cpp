@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <filesystem>
@@ -42,6 +43,9 @@ fixed wrapped(fixed a) { return ((a % turn) + turn) % turn; }
 
 const char* rowText(const DIALOG& row) { return static_cast<const char*>(row.dp); }
 
+// The state of the living menu controller.
+menuState& m() { return activeMenus(); }
+
 TEST(screenModeFilter, listsOnlyModesOfAtLeast400By400WithoutPalette) {
     struct modeCase {
         int w, h, depth, hidden;
@@ -77,10 +81,6 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         fs::current_path(dir);
-        drawAngle = 0;
-        thresholdColor = 0;
-        thresholdTimer = 0;
-        tickPassed = 0;
     }
     void TearDown() override {
         delete menus;
@@ -91,7 +91,7 @@ protected:
     void prepare() {
         menus = new config();
         menus->setGfx(nullptr);
-        prepareMenus(&data);
+        menus->state().prepare(&data);
     }
     std::vector<int>& keyMap() { return *data.getInputObj()->getKeyMap(); }
     std::string savedFile() {
@@ -116,23 +116,23 @@ TEST_F(MenuTest, firstPreparationCopiesModeKeysAndThreshold) {
     data.getInputObj()->setControlThreshold(5);
     prepare();
 
-    EXPECT_EQ(gfxWidth, 800);
-    EXPECT_EQ(gfxHeight, 600);
-    EXPECT_EQ(gfxDepth, 32);
-    EXPECT_EQ(gfxCard, GFX_AUTODETECT_FULLSCREEN);
-    EXPECT_STREQ(gfxDescription, "800x600 at 32-bit color");
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionUp]), "KEY_UP");
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionDown]), "KEY_S");
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionPause]), key_names[30]);
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionQuit]), "KEY_ESC");
+    EXPECT_EQ(m().gfxWidth, 800);
+    EXPECT_EQ(m().gfxHeight, 600);
+    EXPECT_EQ(m().gfxDepth, 32);
+    EXPECT_EQ(m().gfxCard, GFX_AUTODETECT_FULLSCREEN);
+    EXPECT_STREQ(m().gfxDescription, "800x600 at 32-bit color");
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * actionUp]), "KEY_UP");
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * actionDown]), "KEY_S");
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * actionPause]), key_names[30]);
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * actionQuit]), "KEY_ESC");
     // The first preparation writes the number without the blank.
-    EXPECT_STREQ(mouseThresholdDesc, "5");
-    EXPECT_EQ(keyConfigDialog[keyThresholdTextRow].dp, mouseThresholdDesc);
-    EXPECT_EQ(keyConfigDialog[keySliderRow].d2, 5);
-    EXPECT_STREQ(charDesc, "Rizidi is the overpowered 2nd-in-command of DiziRode' army.");
-    ASSERT_NE(thresholdTemp, nullptr);
-    EXPECT_EQ(thresholdTemp->w, arrowCanvasSize);
-    EXPECT_EQ(thresholdTemp->h, arrowCanvasSize);
+    EXPECT_STREQ(m().mouseThresholdDesc, "5");
+    EXPECT_EQ(m().controls[keyThresholdTextRow].dp, m().mouseThresholdDesc);
+    EXPECT_EQ(m().controls[keySliderRow].d2, 5);
+    EXPECT_STREQ(m().charDesc, "Rizidi is the overpowered 2nd-in-command of DiziRode' army.");
+    ASSERT_NE(m().thresholdTemp, nullptr);
+    EXPECT_EQ(m().thresholdTemp->w, arrowCanvasSize);
+    EXPECT_EQ(m().thresholdTemp->h, arrowCanvasSize);
 }
 
 TEST_F(MenuTest, outOfRangeSettingsAreShownSafely) {
@@ -140,11 +140,11 @@ TEST_F(MenuTest, outOfRangeSettingsAreShownSafely) {
     keyMap()[actionRight] = -3;
     data.getInputObj()->setControlThreshold(250);
     prepare();
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionLeft]), "(none)");
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * actionRight]), "(none)");
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * actionLeft]), "(none)");
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * actionRight]), "(none)");
     // The slider stays within its range; the threshold itself is untouched.
-    EXPECT_EQ(keyConfigDialog[keySliderRow].d2, 100);
-    EXPECT_STREQ(mouseThresholdDesc, "250");
+    EXPECT_EQ(m().controls[keySliderRow].d2, 100);
+    EXPECT_STREQ(m().mouseThresholdDesc, "250");
     EXPECT_EQ(data.getInputObj()->getControlThreshold(), 250);
 }
 
@@ -156,29 +156,29 @@ TEST_F(MenuTest, sliderTextKeepsThreeColumnsAndSetsTheThreshold) {
     } cases[] = {{0, " 0"}, {5, " 5"}, {99, " 99"}, {100, "100"}};
     for (const auto& c : cases) {
         EXPECT_EQ(updateThresholdSlider(nullptr, c.value), D_O_K);
-        EXPECT_STREQ(mouseThresholdDesc, c.shown);
-        EXPECT_EQ(keyConfigDialog[keyThresholdTextRow].dp, mouseThresholdDesc);
+        EXPECT_STREQ(m().mouseThresholdDesc, c.shown);
+        EXPECT_EQ(m().controls[keyThresholdTextRow].dp, m().mouseThresholdDesc);
         EXPECT_EQ(data.getInputObj()->getControlThreshold(), c.value);
     }
 }
 
 TEST_F(MenuTest, bindingAKeyUpdatesSlotNameAndInputState) {
     prepare();
-    bindKey(actionUp, KEY_T);
+    m().bindKey(actionUp, KEY_T);
     EXPECT_EQ(keyMap()[actionUp], 20);
-    EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow]), "KEY_T");
+    EXPECT_STREQ(rowText(m().controls[keyFirstNameRow]), "KEY_T");
 
     // Esc and a key bound elsewhere are both accepted.
-    bindKey(actionDefense, KEY_ESC);
-    bindKey(actionDown, KEY_T);
+    m().bindKey(actionDefense, KEY_ESC);
+    m().bindKey(actionDown, KEY_T);
     EXPECT_EQ(keyMap()[actionDefense], KEY_ESC);
     EXPECT_EQ(keyMap()[actionDown], KEY_T);
     EXPECT_EQ(keyMap()[actionUp], KEY_T);
 
     // A slot outside 0..7 changes nothing.
     const std::vector<int> before = keyMap();
-    bindKey(8, KEY_Q);
-    bindKey(-1, KEY_Q);
+    m().bindKey(8, KEY_Q);
+    m().bindKey(-1, KEY_Q);
     EXPECT_EQ(keyMap(), before);
 }
 
@@ -206,16 +206,16 @@ TEST_F(MenuTest, choosingABoundKeySwapsTheTwoBindings) {
     prepare();
     for (const swapCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int slot = 0; slot < numKeyActions; ++slot) bindKey(slot, c.before[slot]);
-        rebindKey(c.slot, c.code);
+        for (int slot = 0; slot < numKeyActions; ++slot) m().bindKey(slot, c.before[slot]);
+        m().rebindKey(c.slot, c.code);
         EXPECT_EQ(keyMap(), c.after);
         for (int slot = 0; slot < numKeyActions; ++slot)
-            EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * slot]), keyName(c.after[slot])) << slot;
+            EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * slot]), keyName(c.after[slot])) << slot;
     }
     // A slot outside 0..7 changes nothing.
     const std::vector<int> before = keyMap();
-    rebindKey(8, KEY_W);
-    rebindKey(-1, KEY_W);
+    m().rebindKey(8, KEY_W);
+    m().rebindKey(-1, KEY_W);
     EXPECT_EQ(keyMap(), before);
 }
 
@@ -228,8 +228,8 @@ TEST_F(MenuTest, graphicsSettingsDescribeTheScreenInUse) {
     video->setGfxDriver(GFX_AUTODETECT_WINDOWED);
     video->setModeInUse(GFX_SAFE, 640, 480);
     prepare();
-    EXPECT_STREQ(gfxDescription, "640x480 at 24-bit color");
-    EXPECT_EQ(gfxCard, GFX_SAFE);
+    EXPECT_STREQ(m().gfxDescription, "640x480 at 24-bit color");
+    EXPECT_EQ(m().gfxCard, GFX_SAFE);
     EXPECT_EQ(gfxToMain(), D_CLOSE);
     EXPECT_NE(savedFile().find("resX 1280\nresY 1024\n"), std::string::npos) << savedFile();
     EXPECT_NE(savedFile().find("gfxDriver 2\n"), std::string::npos) << savedFile();
@@ -237,25 +237,25 @@ TEST_F(MenuTest, graphicsSettingsDescribeTheScreenInUse) {
 
 TEST_F(MenuTest, defaultControlsRestoresKeysButNotTheThreshold) {
     prepare();
-    for (int slot = 0; slot < numKeyActions; ++slot) bindKey(slot, KEY_Z);
+    for (int slot = 0; slot < numKeyActions; ++slot) m().bindKey(slot, KEY_Z);
     updateThresholdSlider(nullptr, 42);
     EXPECT_EQ(defaultControls(), D_O_K);
     const std::vector<int> expected = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
     const char* const names[] = {"KEY_W", "KEY_S", "KEY_A", "KEY_D", "KEY_SPACE", "KEY_F10", "KEY_TAB", "KEY_ESC"};
     EXPECT_EQ(keyMap(), expected);
     for (int slot = 0; slot < numKeyActions; ++slot)
-        EXPECT_STREQ(rowText(keyConfigDialog[keyFirstNameRow + 2 * slot]), names[slot]);
+        EXPECT_STREQ(rowText(m().controls[keyFirstNameRow + 2 * slot]), names[slot]);
     EXPECT_EQ(data.getInputObj()->getControlThreshold(), 42);
 }
 
 TEST_F(MenuTest, everyMainMenuButtonSavesTheSettings) {
     prepare();
-    DIALOG* mainMenuButtons[] = {&gfxConfigDialog[gfxMainMenuRow], &keyConfigDialog[keyMainMenuRow],
-                                 &startConfigDialog[4]};
+    DIALOG* mainMenuButtons[] = {&m().graphics[gfxMainMenuRow], &m().controls[keyMainMenuRow],
+                                 &m().start[4]};
     int value = 1;
     for (DIALOG* button : mainMenuButtons) {
         fs::remove(dir / "vorkConfig.txt");
-        bindKey(actionUp, value);
+        m().bindKey(actionUp, value);
         ASSERT_STREQ(rowText(*button), "Main Menu");
         // The keyboard press of a button goes through the same callback as a click.
         EXPECT_EQ(my_button_proc(MSG_KEY, button, 0), D_CLOSE);
@@ -268,7 +268,7 @@ TEST_F(MenuTest, everyMainMenuButtonSavesTheSettings) {
 // does; after "Main Menu" itself, which has saved, nothing is written again.
 TEST_F(MenuTest, leavingASettingsDialogAnyWaySavesOnce) {
     prepare();
-    bindKey(actionUp, KEY_T);
+    m().bindKey(actionUp, KEY_T);
     const struct {
         int exitRow;
         bool writes;
@@ -285,11 +285,11 @@ TEST_F(MenuTest, leavingASettingsDialogAnyWaySavesOnce) {
 
 TEST_F(MenuTest, goButtonAsksForANewGame) {
     prepare();
-    mainMsg = MENU_MSG_SHOW_MENU;
-    DIALOG& go = startConfigDialog[startGoRow];
+    m().mainMsg = MENU_MSG_SHOW_MENU;
+    DIALOG& go = m().start[startGoRow];
     ASSERT_STREQ(rowText(go), "GO!!!");
     EXPECT_EQ(my_button_proc(MSG_KEY, &go, 0), D_CLOSE);
-    EXPECT_EQ(mainMsg, MENU_MSG_NEW_GAME);
+    EXPECT_EQ(m().mainMsg, MENU_MSG_NEW_GAME);
 }
 
 // The window's close button ends whichever dialog or message box is open,
@@ -298,19 +298,19 @@ TEST_F(MenuTest, goButtonAsksForANewGame) {
 TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
     prepare();
     closeButton::release();
-    DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog};
+    DIALOG* dialogs[] = {m().mainMenu.data(), m().graphics.data(), m().controls.data(), m().start.data()};
     for (DIALOG* dialog : dialogs) {
         DIALOG* idle = nullptr;
         for (DIALOG* row = dialog; row->proc; ++row)
             if (row->proc == close_yield_proc) idle = row;
         ASSERT_NE(idle, nullptr);
-        mainMsg = MENU_MSG_SHOW_MENU;
+        m().mainMsg = MENU_MSG_SHOW_MENU;
         EXPECT_EQ(close_yield_proc(MSG_IDLE, idle, 0), D_O_K);
-        EXPECT_EQ(mainMsg, MENU_MSG_SHOW_MENU);
+        EXPECT_EQ(m().mainMsg, MENU_MSG_SHOW_MENU);
         closeButton::press();
         EXPECT_EQ(close_yield_proc(MSG_DRAW, idle, 0), D_O_K);  // only the idle message looks
         EXPECT_EQ(close_yield_proc(MSG_IDLE, idle, 0), D_CLOSE);
-        EXPECT_EQ(mainMsg, MENU_MSG_QUIT);
+        EXPECT_EQ(m().mainMsg, MENU_MSG_QUIT);
         closeButton::release();
     }
 
@@ -360,11 +360,11 @@ TEST_F(MenuTest, theCampaignListRemembersTheChoiceAndShowsTheBestRun) {
     for (const auto& c : cases) {
         SCOPED_TRACE("remembered " + std::to_string(c.remembered));
         data.setCampaignID(c.remembered);
-        selectCampaign(data.getCampaignID());
-        EXPECT_EQ(startConfigDialog[startListRow].d1, c.row);
-        EXPECT_EQ(trimmed(campaignBest1), c.line1);
-        EXPECT_EQ(trimmed(campaignBest2), c.line2);
-        EXPECT_LE(std::strlen(campaignBest1) * 8 + startConfigDialog[startBestRow1].x, 220u)
+        m().selectCampaign(data.getCampaignID());
+        EXPECT_EQ(m().start[startListRow].d1, c.row);
+        EXPECT_EQ(trimmed(m().campaignBest1), c.line1);
+        EXPECT_EQ(trimmed(m().campaignBest2), c.line2);
+        EXPECT_LE(std::strlen(m().campaignBest1) * 8 + m().start[startBestRow1].x, 220u)
             << "clear of the buttons";
     }
 
@@ -382,9 +382,9 @@ TEST_F(MenuTest, theCampaignListRemembersTheChoiceAndShowsTheBestRun) {
         SCOPED_TRACE("remembered " + std::to_string(c.remembered) + ", chosen " + std::to_string(c.chosen));
         fs::remove(dir / "vorkConfig.txt");
         data.setCampaignID(c.remembered);
-        selectCampaign(c.chosen);
-        EXPECT_EQ(my_button_proc(MSG_KEY, &startConfigDialog[startGoRow], 0), D_CLOSE);
-        EXPECT_EQ(mainMsg, MENU_MSG_NEW_GAME);
+        m().selectCampaign(c.chosen);
+        EXPECT_EQ(my_button_proc(MSG_KEY, &m().start[startGoRow], 0), D_CLOSE);
+        EXPECT_EQ(m().mainMsg, MENU_MSG_NEW_GAME);
         if (c.saved)
             EXPECT_NE(savedFile().find(c.saved), std::string::npos) << savedFile();
         else
@@ -429,7 +429,7 @@ TEST_F(MenuTest, menuColoursFollowTheColourDepth) {
         EXPECT_EQ(gui_fg_color, c.fg);
         EXPECT_EQ(gui_mg_color, c.mg);
         EXPECT_EQ(gui_bg_color, c.bg);
-        for (DIALOG* dialog : {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog}) {
+        for (DIALOG* dialog : {m().mainMenu.data(), m().graphics.data(), m().controls.data(), m().start.data()}) {
             EXPECT_EQ(dialog[0].fg, c.fg);
             EXPECT_EQ(dialog[0].bg, c.bg);
         }
@@ -473,13 +473,13 @@ TEST_F(MenuTest, picturesComeFromTheDatafileAndMissingOnesStayHidden) {
     fakeDatafile pictures(60);
     menus = new config();
     menus->setGfx(pictures.get());
-    prepareMenus(&data);
-    const DIALOG& titleRow = mainMenuDialog[titlePicPos];
+    menus->state().prepare(&data);
+    const DIALOG& titleRow = m().mainMenu[mainTitleRow];
     EXPECT_EQ(titleRow.dp, pictures.get()[34].dat);
     EXPECT_EQ(titleRow.w, 44);
     EXPECT_EQ(titleRow.h, 39);
     EXPECT_FALSE(titleRow.flags & D_HIDDEN);
-    const DIALOG& picRow = startConfigDialog[startPictureRow];
+    const DIALOG& picRow = m().start[startPictureRow];
     EXPECT_EQ(picRow.dp, pictures.get()[48].dat);
     EXPECT_EQ(picRow.w, 58);
     EXPECT_FALSE(picRow.flags & D_HIDDEN);
@@ -492,14 +492,101 @@ TEST_F(MenuTest, picturesComeFromTheDatafileAndMissingOnesStayHidden) {
     menus->setGfx(nullptr);
 }
 
+// Each action's button on the Controls dialog is labelled for its slot, one
+// below the other, with its key's name on its own line to its right. (Which
+// slot a click binds needs a keyboard: the window tests rebind Up and Left.)
+TEST_F(MenuTest, eachActionHasItsButtonAndItsKeysNameOnOneLine) {
+    prepare();
+    const char* const labels[numKeyActions] = {"Up", "Down", "Left", "Right", "Defense", "Restart", "Pause", "Exit"};
+    centreDialog(m().controls.data(), 640, 480);
+    int lastY = 0;
+    for (int slot = 0; slot < numKeyActions; ++slot) {
+        SCOPED_TRACE(labels[slot]);
+        const DIALOG& button = m().controls[keyFirstButtonRow + 2 * slot];
+        const DIALOG& name = m().controls[keyFirstNameRow + 2 * slot];
+        EXPECT_STREQ(rowText(button), labels[slot]);
+        EXPECT_EQ(button.proc, my_button_proc);
+        EXPECT_TRUE(button.flags & D_EXIT);
+        EXPECT_NE(button.dp3, nullptr);
+        EXPECT_GT(name.x, button.x + button.w);
+        EXPECT_GE(name.y, button.y);
+        EXPECT_LT(name.y + text_height(font), button.y + button.h);
+        EXPECT_GE(button.y, lastY) << "below the button before it";
+        lastY = button.y + button.h;
+        for (int other = 0; other < slot; ++other)
+            EXPECT_NE(button.dp3, m().controls[keyFirstButtonRow + 2 * other].dp3) << "shares a callback with "
+                                                                                   << labels[other];
+    }
+}
+
+// The main menu on the 640x480 screen with the game's own title: the buttons
+// one below the other in a player's order under the whole title, and a
+// margin between the last button and the screen's bottom edge.
+TEST_F(MenuTest, mainMenuListsItsButtonsInAPlayersOrderAboveAMargin) {
+    DATAFILE* pictures = load_datafile((oldDir / "picData.dat").string().c_str());
+    ASSERT_NE(pictures, nullptr) << "picData.dat is missing from the working directory";
+    prepare();
+    menus->setGfx(pictures);
+    DIALOG* mainMenu = m().mainMenu.data();
+    centreDialog(mainMenu, 640, 480);
+    const DIALOG& title = mainMenu[mainTitleRow];
+    EXPECT_GE(title.x, 0);
+    EXPECT_GE(title.y, 0);
+    EXPECT_LE(title.x + title.w, 640);
+
+    const char* const order[] = {"Start", "Graphics Settings", "Controls", "Sound", "Quit"};
+    int bottom = title.y + title.h;
+    const DIALOG* last = nullptr;
+    for (const char* label : order) {
+        SCOPED_TRACE(label);
+        const DIALOG* button = nullptr;
+        for (DIALOG* r = mainMenu; r->proc; ++r)
+            if (r->proc == my_button_proc && std::strcmp(rowText(*r), label) == 0) button = r;
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->y, bottom) << "below the title and the button before it";
+        bottom = button->y + button->h;
+        last = button;
+    }
+    EXPECT_LE(last->y + last->h, 480 - 8) << "a margin below the last button";
+    menus->setGfx(nullptr);
+    unload_datafile(pictures);
+}
+
+// Centring moves a dialog so that its rows' bounding box sits in the middle
+// of the screen, as the library's centre_dialog does for the screen in use.
+TEST_F(MenuTest, centringPutsADialogsRowsInTheMiddleOfTheScreen) {
+    prepare();
+    std::vector<DIALOG>* dialogs[] = {&m().mainMenu, &m().graphics, &m().controls, &m().start};
+    const int screens[][2] = {{640, 480}, {800, 600}, {400, 400}};
+    for (std::vector<DIALOG>* dialog : dialogs) {
+        for (const auto& screenSize : screens) {
+            const int w = screenSize[0], h = screenSize[1];
+            centreDialog(dialog->data(), w, h);
+            int minX = 1 << 20, minY = 1 << 20, maxX = -(1 << 20), maxY = -(1 << 20);
+            for (DIALOG* r = dialog->data(); r->proc; ++r) {
+                minX = std::min(minX, r->x);
+                minY = std::min(minY, r->y);
+                maxX = std::max(maxX, r->x + r->w);
+                maxY = std::max(maxY, r->y + r->h);
+            }
+            EXPECT_NEAR(minX, w - maxX, 1) << w << "x" << h;
+            EXPECT_NEAR(minY, h - maxY, 1) << w << "x" << h;
+        }
+        // With no screen the library centres on 0 x 0, and so does ours.
+        std::vector<DIALOG> byLibrary = *dialog;
+        centre_dialog(byLibrary.data());
+        centreDialog(dialog->data(), 0, 0);
+        for (size_t i = 0; i < byLibrary.size(); ++i) {
+            EXPECT_EQ((*dialog)[i].x, byLibrary[i].x) << "row " << i;
+            EXPECT_EQ((*dialog)[i].y, byLibrary[i].y) << "row " << i;
+        }
+    }
+}
+
+// A fresh menu controller: the arrow points up, black, with no white period.
 class ArrowTest : public testing::Test {
 protected:
-    void SetUp() override {
-        drawAngle = 0;
-        thresholdColor = 0;
-        thresholdTimer = 0;
-        tickPassed = 0;
-    }
+    config menus;
     const int white = makecol(255, 255, 255);
     const int black = makecol(0, 0, 0);
 };
@@ -513,82 +600,82 @@ TEST_F(ArrowTest, fastMovementPointsAlongItAtOnceAndTurnsWhite) {
         {3, -40, 3},  // mostly up, a little right; the library's arctangent works in whole steps
     };
     for (const auto& c : cases) {
-        drawAngle = itofix(100);
-        thresholdColor = black;
-        thresholdTimer = 0;
-        EXPECT_TRUE(moveArrow(c.mx, c.my, 0));
-        EXPECT_TRUE(sameDirection(drawAngle, ftofix(c.compass))) << c.mx << "," << c.my;
-        EXPECT_EQ(thresholdColor, white);
-        EXPECT_EQ(thresholdTimer, 5);
+        m().drawAngle = itofix(100);
+        m().thresholdColor = black;
+        m().thresholdTimer = 0;
+        EXPECT_TRUE(m().moveArrow(c.mx, c.my, 0));
+        EXPECT_TRUE(sameDirection(m().drawAngle, ftofix(c.compass))) << c.mx << "," << c.my;
+        EXPECT_EQ(m().thresholdColor, white);
+        EXPECT_EQ(m().thresholdTimer, 5);
     }
 }
 
 TEST_F(ArrowTest, slowMovementTurnsATenthOfTheWayTowardIt) {
     // Right, from straight up: a tenth of 64, truncated in fixed point.
-    EXPECT_TRUE(moveArrow(10, 0, 100));
-    EXPECT_EQ(drawAngle, itofix(64) / 10);
-    EXPECT_EQ(thresholdColor, black);
+    EXPECT_TRUE(m().moveArrow(10, 0, 100));
+    EXPECT_EQ(m().drawAngle, itofix(64) / 10);
+    EXPECT_EQ(m().thresholdColor, black);
 
     // Left, from straight up: the short way round, across the wrap.
-    drawAngle = 0;
-    EXPECT_TRUE(moveArrow(-10, 0, 100));
-    EXPECT_TRUE(sameDirection(drawAngle, -(itofix(64) / 10)));
+    m().drawAngle = 0;
+    EXPECT_TRUE(m().moveArrow(-10, 0, 100));
+    EXPECT_TRUE(sameDirection(m().drawAngle, -(itofix(64) / 10)));
 
     // A length equal to the threshold is still slow.
-    drawAngle = 0;
-    EXPECT_TRUE(moveArrow(0, 10, 10));
-    EXPECT_TRUE(sameDirection(drawAngle, -(itofix(128) / 10)));
-    EXPECT_EQ(thresholdColor, black);
+    m().drawAngle = 0;
+    EXPECT_TRUE(m().moveArrow(0, 10, 10));
+    EXPECT_TRUE(sameDirection(m().drawAngle, -(itofix(128) / 10)));
+    EXPECT_EQ(m().thresholdColor, black);
 }
 
 TEST_F(ArrowTest, arrowStaysWhileTheWhitePeriodRuns) {
-    EXPECT_TRUE(moveArrow(50, 0, 10));
-    EXPECT_EQ(thresholdColor, white);
-    thresholdTimer = 1;
-    EXPECT_TRUE(moveArrow(3, 0, 10));
-    EXPECT_EQ(thresholdColor, white);
-    thresholdTimer = 0;
-    EXPECT_TRUE(moveArrow(3, 0, 10));
-    EXPECT_EQ(thresholdColor, black);
+    EXPECT_TRUE(m().moveArrow(50, 0, 10));
+    EXPECT_EQ(m().thresholdColor, white);
+    m().thresholdTimer = 1;
+    EXPECT_TRUE(m().moveArrow(3, 0, 10));
+    EXPECT_EQ(m().thresholdColor, white);
+    m().thresholdTimer = 0;
+    EXPECT_TRUE(m().moveArrow(3, 0, 10));
+    EXPECT_EQ(m().thresholdColor, black);
 }
 
 TEST_F(ArrowTest, movementOfOneMickeyOrLessChangesNothing) {
-    drawAngle = itofix(40);
-    thresholdColor = white;
-    thresholdTimer = 0;
-    for (auto m : {std::pair<int, int>{0, 0}, {1, 0}, {0, -1}, {-1, 0}}) {
-        EXPECT_FALSE(moveArrow(m.first, m.second, 0));
-        EXPECT_EQ(drawAngle, itofix(40));
-        EXPECT_EQ(thresholdColor, white);
+    m().drawAngle = itofix(40);
+    m().thresholdColor = white;
+    m().thresholdTimer = 0;
+    for (auto move : {std::pair<int, int>{0, 0}, {1, 0}, {0, -1}, {-1, 0}}) {
+        EXPECT_FALSE(m().moveArrow(move.first, move.second, 0));
+        EXPECT_EQ(m().drawAngle, itofix(40));
+        EXPECT_EQ(m().thresholdColor, white);
     }
 }
 
 TEST_F(ArrowTest, idleTickRunsTheWhitePeriodDownEvenWithoutMovement) {
     DIALOG row = {mouse_proc, 0, 0, arrowCanvasSize, arrowCanvasSize, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
-    thresholdColor = white;
-    thresholdTimer = 5;
+    m().thresholdColor = white;
+    m().thresholdTimer = 5;
     // No tick has passed: nothing happens.
     EXPECT_EQ(mouse_proc(MSG_IDLE, &row, 0), D_O_K);
-    EXPECT_EQ(thresholdTimer, 5);
-    tickPassed = 3;
+    EXPECT_EQ(m().thresholdTimer, 5);
+    m().tickPassed = 3;
     EXPECT_EQ(mouse_proc(MSG_IDLE, &row, 0), D_O_K);
-    EXPECT_EQ(tickPassed, 0);
-    EXPECT_EQ(thresholdTimer, 4);
-    EXPECT_EQ(thresholdColor, white);
+    EXPECT_EQ(m().tickPassed, 0);
+    EXPECT_EQ(m().thresholdTimer, 4);
+    EXPECT_EQ(m().thresholdColor, white);
     // Drawing without a screen is harmless.
     EXPECT_EQ(mouse_proc(MSG_DRAW, &row, 0), D_O_K);
 }
 
 TEST_F(ArrowTest, extremeAndEndlessMovementKeepsTheAngleWithinOneTurn) {
-    EXPECT_TRUE(moveArrow(1000000, -1000000, 100));
-    EXPECT_TRUE(moveArrow(-1000000, 0, 100));
+    EXPECT_TRUE(m().moveArrow(1000000, -1000000, 100));
+    EXPECT_TRUE(m().moveArrow(-1000000, 0, 100));
     // Circling slowly in one direction for a long time.
     const int ring[][2] = {{0, -5}, {4, -4}, {5, 0}, {4, 4}, {0, 5}, {-4, 4}, {-5, 0}, {-4, -4}};
     for (int i = 0; i < 200000; ++i) {
-        const int* m = ring[(i / 3) % 8];
-        moveArrow(m[0], m[1], 100);
-        ASSERT_GE(drawAngle, 0);
-        ASSERT_LT(drawAngle, turn);
+        const int* move = ring[(i / 3) % 8];
+        m().moveArrow(move[0], move[1], 100);
+        ASSERT_GE(m().drawAngle, 0);
+        ASSERT_LT(m().drawAngle, turn);
     }
 }
 
@@ -602,6 +689,7 @@ namespace {
 // in the unit tests, so every mode fails here.)
 TEST(switchMode, noModeAtAllEndsTheGameCleanly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    config menus;
     EXPECT_EXIT(tryToSwitchMode(16, GFX_AUTODETECT_WINDOWED, 640, 480), testing::ExitedWithCode(0), "");
 }
 

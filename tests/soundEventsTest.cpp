@@ -303,8 +303,8 @@ public:
 
 TEST(soundDialog, slidersStoreTheVolumesApplyThemAndLetThemBeHeard) {
     dataObj settings;
-    dataObj* before = dOConfig;
-    dOConfig = &settings;
+    config menus;
+    menus.state().settings = &settings;
     volumeSink sink;
     eventSink::install(&sink);
 
@@ -324,5 +324,4 @@ TEST(soundDialog, slidersStoreTheVolumesApplyThemAndLetThemBeHeard) {
     EXPECT_EQ(sink.heard.size(), 1u);
 
     eventSink::install(nullptr);
-    dOConfig = before;
 }

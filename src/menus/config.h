@@ -3,26 +3,36 @@
 
 #include <allegro.h>
 
+#include <memory>
+
 #include "shell/topLevelStates.h"
 
 class dataObj;
+class menuState;
 
 // The front-end menu controller: the main menu and its three sub-dialogs
 // (start, graphics settings, controls), built from the library's GUI dialogs.
-// It has no members: the dialogs and their state are module-level, because
-// the library's callbacks are plain functions, and they stay inside the
-// menus folder (menus/menuState.h).
+// It owns the menus' state and dialog rows (menus/menuState.h); while it
+// lives, the dialogs' callbacks act on it.
 class config {
 public:
     config();
-    // Releases what the menus made: the arrow canvas and the menu timer.
+    // Releases the menus with their arrow canvas and menu timer.
     ~config();
+    config(const config&) = delete;
+    config& operator=(const config&) = delete;
 
     // Takes the title picture for the main menu and keeps the
     // datafile for the start dialog's picture.
     void setGfx(DATAFILE* d);
     // Runs the main menu; returns the next top-level state (1 quit, 3 new game, 4 show menu).
     int go(dataObj* d);
+
+    // The menus' state, for the menu modules and their tests.
+    menuState& state() { return *menus; }
+
+private:
+    std::unique_ptr<menuState> menus;
 };
 
 #endif

@@ -1,62 +1,57 @@
 #ifndef VORK_MENUS_MENUSTATE_H
 #define VORK_MENUS_MENUSTATE_H
 
-// The menus' own state, dialogs and callbacks, shared by the menu modules and
-// their tests only; the rest of the game knows the menus by the config class.
+// The menus' state and dialogs, owned by the menu controller (config), and
+// the dialog procedures and callbacks that act on them. Shared by the menu
+// modules, their tests and the window tests' geometry helper; the rest of the
+// game knows the menus by the config class.
 
 #include <allegro.h>
 
 #include <atomic>
 #include <vector>
 
+#include "input/inputObj.h"
 #include "menus/config.h"
 
-// ---- Shared menu state ----------------------------------------------------
+// ---- Published geometry and colours --------------------------------------------
+// The window tests take these from the game (tests/e2e/geometry.cpp) rather
+// than keeping copies.
 
-extern int mainMsg;
-extern dataObj* dOConfig;
-extern BITMAP* title;
-extern int titlePicPos;
-extern std::atomic<int> tickPassed;
+struct menuColour {
+    int r, g, b;
+};
+const menuColour menuBackground{192, 192, 192};
+const menuColour menuForeground{0, 0, 0};
+const menuColour menuMiddle{128, 128, 128};
+// The "Press any key" box and the arrow's fast colour.
+const menuColour menuPaper{255, 255, 255};
+// The bar behind the new run in the high-score table.
+const menuColour scoreMark{255, 220, 64};
 
-extern int menuBgColor16, menuFgColor16, menuMgColor16;
-extern int menuBgColor24, menuFgColor24, menuMgColor24;
-extern int menuBgColor32, menuFgColor32, menuMgColor32;
-
-// The menu's copy of the graphics mode in use.
-extern int gfxWidth, gfxHeight, gfxDepth, gfxCard;
-extern char gfxDescription[96];
-
-// Controls dialog state.
-extern std::vector<int>* keys;
-extern char mouseThresholdDesc[96];
-extern BITMAP* thresholdTemp;
-extern fixed drawAngle;
-extern int thresholdColor;
-extern int thresholdTimer;
-
-// Start dialog state.
-extern char charDesc[96];
-extern const char* campaignStrings[8];
-// The selected campaign's best run, two lines below its list, at most 26
-// characters each to stay clear of the buttons.
-extern char campaignBest1[27];
-extern char campaignBest2[27];
-
-// The four dialogs. Row numbers the code relies on are named below.
-extern DIALOG mainMenuDialog[];
-extern DIALOG gfxConfigDialog[];
-extern DIALOG keyConfigDialog[];
-extern DIALOG startConfigDialog[];
-
+// Rows the code relies on, by dialog. The main menu's buttons are rows 2 to 6
+// from top to bottom, the order a player reads them in.
+const int mainTitleRow = 1;
 const int mainStartRow = 2;
-const int mainSoundRow = 7;
+const int mainGraphicsRow = 3;
+const int mainControlsRow = 4;
+const int mainSoundRow = 5;
+const int mainQuitRow = 6;
+const int gfxDescriptionRow = 1;
+const int gfxChangeModeRow = 2;
+const int gfxDefaultRow = 3;
 const int gfxMainMenuRow = 4;
 const int keyMainMenuRow = 1;
-const int keyFirstNameRow = 4;  // slot s is named in row 4 + 2 s
+const int keyBoardRow = 2;        // the keyboard half's frame
+const int keyFirstButtonRow = 3;  // slot s has its button in row 3 + 2 s ...
+const int keyFirstNameRow = 4;    // ... and its key's name in row 4 + 2 s
+const int keyDefaultRow = keyFirstButtonRow + 2 * numKeyActions;
+const int keyMouseBoxRow = 21;
 const int keySliderRow = 24;
 const int keyThresholdTextRow = 25;
 const int keyArrowRow = 26;
+const int startFrameRow = 1;
+const int startCampaignFrameRow = 2;
 const int startGoRow = 3;
 const int startMainMenuRow = 4;
 const int startPictureRow = 5;
@@ -68,16 +63,115 @@ const int startBestRow2 = 12;
 
 const int arrowCanvasSize = 150;
 
+// The "Press any key" box: centred on the screen, this far out from its middle.
+const int promptHalfWidth = 60;
+const int promptHalfHeight = 10;
+
+// Moves a dialog's rows so that their bounding box is centred on a w x h
+// screen, as the library's centre_dialog does for the screen in use; the
+// window tests' geometry helper centres with it on a screen it does not have.
+void centreDialog(DIALOG* dialog, int w, int h);
+
+// ---- The menus' state ----------------------------------------------------------
+
+class menuState {
+public:
+    menuState();
+    ~menuState();
+    menuState(const menuState&) = delete;
+    menuState& operator=(const menuState&) = delete;
+
+    // The menus the dialogs' callbacks act on: those of the living
+    // controller. The library calls dialog procedures, button callbacks and
+    // timer callbacks with no pointer of ours (a row's dp fields hold its
+    // text and callbacks), so they find their menus here. Null while no
+    // controller lives.
+    static menuState* active();
+
+    // The first visit's set-up from the settings object.
+    void prepare(dataObj* d);
+    // The title picture and the start dialog's picture from a datafile.
+    void takePictures(DATAFILE* d);
+    void resetColours(int depth);
+    // Centres every dialog on the screen and gives it the GUI's colours.
+    void centreAndColourAll();
+    void describeMode();
+
+    // Stores a key code in a slot and shows its name; other slots change nothing.
+    void bindKey(int slot, int code);
+    // Binds the key the player chose. An action that had that key takes the
+    // slot's old one, so no two actions share a key the player picked.
+    void rebindKey(int slot, int code);
+    // Turns the arrow for one mouse movement; false when the movement is too
+    // short to count (nothing changed, no redraw needed).
+    bool moveArrow(int mickeyX, int mickeyY, int threshold);
+    void drawArrow(DIALOG* d);
+
+    // Selects a campaign in the list (an id without one selects the first) and shows its best run.
+    void selectCampaign(int id);
+    // The campaign the list has selected.
+    int selectedCampaign();
+    void showBest(int campaign);
+    void showCharacter();
+
+    // The top-level state the main menu returns.
+    int mainMsg = MENU_MSG_SHOW_MENU;
+    dataObj* settings = nullptr;
+    // The datafile the menus take their pictures from: the first one loaded,
+    // which stays in memory while later games load their own copies.
+    DATAFILE* pictures = nullptr;
+    // Menu ticks counted by the menu timer, 30 a second.
+    std::atomic<int> tickPassed{0};
+    bool timerRunning = false;
+
+    // The GUI colours for 16, 24 and 32 bits, packed when the menus are made.
+    struct guiColours {
+        int depth, fg, mg, bg;
+    };
+    guiColours colours[3];
+
+    // The menu's copy of the graphics mode in use.
+    int gfxWidth = 640, gfxHeight = 480, gfxDepth = 24, gfxCard = GFX_AUTODETECT_WINDOWED;
+    char gfxDescription[96] = "";
+
+    // Controls: the live key map, the threshold's text and the arrow display.
+    std::vector<int>* keys = nullptr;
+    char mouseThresholdDesc[96] = "";
+    BITMAP* thresholdTemp = nullptr;
+    fixed drawAngle = 0;
+    int thresholdColor = 0;
+    int thresholdTimer = 0;
+
+    // Start: the character's description and the selected campaign's best
+    // run, two lines below its list, at most 26 characters each to stay clear
+    // of the buttons.
+    char charDesc[96] = "";
+    char campaignBest1[27] = "";
+    char campaignBest2[27] = "";
+
+    // The four dialogs; their rows point into this object.
+    std::vector<DIALOG> mainMenu, graphics, controls, start;
+
+private:
+    friend class config;
+    // Made active by the controller that owns them, for its lifetime.
+    static void setActive(menuState* state);
+};
+
+// The active menus (see menuState::active); the callbacks only run while a
+// controller lives.
+menuState& activeMenus();
+
 // ---- Main menu --------------------------------------------------------------
 
-// The first visit's set-up of the menus from the settings object.
-void prepareMenus(dataObj* d);
 // Menu timer, 30 times a second.
 void incTick();
 // A button that calls the row's dp3 callback when pressed and returns its result.
 int my_button_proc(int msg, DIALOG* d, int c);
 void resetMenuColors(int depth);
 void redrawMenu(DIALOG* d);
+// Redraws the main menu after a sub-dialog.
+void redrawMainMenu();
 // Gives the processor away while a dialog idles, like the library's yield
 // row, and closes the dialog (as a confirmed Quit) once the window's close
 // button was pressed.
@@ -102,26 +196,12 @@ int screenModeFilter(int card, int w, int h, int color_depth);
 
 // ---- Controls dialog ----------------------------------------------------------
 
+// The Controls dialog's button label of each action slot.
+const char* actionLabel(int slot);
 int keyConfig();
-int changeButtonUp();
-int changeButtonDown();
-int changeButtonLeft();
-int changeButtonRight();
-int changeButtonDefense();
-int changeButtonMenu();
-int changeButtonPause();
-int changeButtonQuit();
 int changeButton(int slot);
-// Stores a key code in a slot and shows its name; other slots change nothing.
-void bindKey(int slot, int code);
-// Binds the key the player chose. An action that had that key takes the
-// slot's old one, so no two actions share a key the player picked.
-void rebindKey(int slot, int code);
 int defaultControls();
 int updateThresholdSlider(void* dp3, int d2);
-// Turns the arrow for one mouse movement; false when the movement is too
-// short to count (nothing changed, no redraw needed).
-bool moveArrow(int mickeyX, int mickeyY, int threshold);
 int mouse_proc(int msg, DIALOG* d, int c);
 
 // ---- Start dialog -------------------------------------------------------------
@@ -132,10 +212,6 @@ const char* campaign_listbox(int index, int* list_size);
 // The campaign list: the library's list, which also shows the best run of
 // the campaign it selects.
 int campaign_list_proc(int msg, DIALOG* d, int c);
-// Selects a campaign in the list (an id without one selects the first) and shows its best run.
-void selectCampaign(int id);
-// The campaign the list has selected.
-int selectedCampaign();
 int rizidi_select_proc(int msg, DIALOG* d, int c);
 
 #endif

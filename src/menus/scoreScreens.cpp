@@ -133,7 +133,7 @@ void scoreScreens::showTable(int campaign, int highlight) {
     BITMAP* page = create_bitmap(SCREEN_W, SCREEN_H);
     if (!page) return;
     const int fg = gui_fg_color, bg = gui_bg_color;
-    const int marked = makecol(255, 220, 64);
+    const int marked = makecol(scoreMark.r, scoreMark.g, scoreMark.b);
     clear_to_color(page, bg);
 
     const campaignRow* row = campaigns::find(campaign);

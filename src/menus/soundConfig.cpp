@@ -28,7 +28,8 @@ void showNumber(char* out, size_t size, int row, int value) {
 }
 
 void applyVolumes() {
-    if (dOConfig) eventSink::current().setVolumes(dOConfig->getSoundVolume(), dOConfig->getMusicVolume());
+    if (dataObj* settings = activeMenus().settings)
+        eventSink::current().setVolumes(settings->getSoundVolume(), settings->getMusicVolume());
 }
 
 }  // namespace
@@ -53,11 +54,11 @@ DIALOG soundConfigDialog[] = {
 };
 
 int soundConfig::open() {
-    takeSettings(dOConfig);
+    takeSettings(activeMenus().settings);
     set_dialog_color(soundConfigDialog, gui_fg_color, gui_bg_color);
     const int exitRow = runDialog(soundConfigDialog, soundMainMenuRow);
     backToMainMenu(exitRow, soundMainMenuRow);
-    redrawMenu(mainMenuDialog);
+    redrawMainMenu();
     return D_O_K;
 }
 
@@ -72,7 +73,7 @@ void soundConfig::takeSettings(dataObj* d) {
 
 int soundConfig::effectsMoved(void*, int d2) {
     showNumber(effectsText, sizeof effectsText, soundEffectsTextRow, d2);
-    if (dOConfig) dOConfig->setSoundVolume(d2);
+    if (dataObj* settings = activeMenus().settings) settings->setSoundVolume(d2);
     applyVolumes();
     eventSink::current().report(evMenuButton);  // a sample of the new loudness
     return D_O_K;
@@ -80,7 +81,7 @@ int soundConfig::effectsMoved(void*, int d2) {
 
 int soundConfig::musicMoved(void*, int d2) {
     showNumber(musicText, sizeof musicText, soundMusicTextRow, d2);
-    if (dOConfig) dOConfig->setMusicVolume(d2);
+    if (dataObj* settings = activeMenus().settings) settings->setMusicVolume(d2);
     applyVolumes();
     return D_O_K;
 }

@@ -105,7 +105,7 @@ e2e_init() {
     # The sounds are built beside the pictures; the game plays without them.
     SND_DATA="$(dirname "$PIC_DATA")/sndData.dat"
     if [ -f "$SND_DATA" ]; then cp "$SND_DATA" "$E2E_WORK/sndData.dat"; fi
-    main_menu_offset
+    load_geometry
     start_xvfb
     note "display $E2E_DISPLAY, working in $E2E_WORK"
 }
@@ -216,11 +216,10 @@ same_colour() {
 }
 
 # ---- The menus' layout ------------------------------------------------------
-# Dialog rows are centred on the 640x480 screen as a whole (the bounding box of
-# all rows), so each button's screen position follows from its row and the
-# dialog's extent.
-
-MENU_GREY="192,192,192"
+# Where the game puts its dialog rows on the 640x480 screen, and the colours
+# it paints, come from the game's own code through vorkGeometry (built beside
+# the game): each row as "x y w h" on the screen (MAIN_QUIT, GFX_DEFAULT_ROW,
+# KEYS_ACTION_ROWS[slot], ...), colours as "r,g,b" (MENU_GREY, RIZIDI_CAPE, ...).
 
 # The datafile index of picture $1, a name from the game's one list of
 # pictures (src/shell/pictureIds.h, one "name = index," per line).
@@ -232,66 +231,94 @@ picture_index() {
     echo "$index"
 }
 
-# "w h" of picture $1 (its index) in the datafile, as the library's dat tool lists it.
-picture_size() {
-    dat -l "$PIC_DATA" 2>/dev/null | grep '^- ' | sed -n "$(($1 + 1))p" |
-        sed -n 's/.*bitmap (\([0-9]*\)x\([0-9]*\).*/\1 \2/p'
+# "x y" of the middle of a row "x y w h".
+row_centre() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    echo "$((x + w / 2)) $((y + h / 2))"
 }
 
-# The main menu's offset on the screen, MAIN_XC and MAIN_YC. The dialog's
-# extent is the title picture at (0, 0) together with the buttons at
-# x 100..300, y 340..480.
-MAIN_XC=""
-MAIN_YC=""
-main_menu_offset() {
-    [ -z "$MAIN_XC" ] || return 0
-    local pw ph right bottom
-    read -r pw ph <<<"$(picture_size "$(picture_index picMenuTitle)")"
-    [ -n "${pw:-}" ] && [ -n "${ph:-}" ] || fail "cannot read the title picture's size from $PIC_DATA"
-    right=$((pw > 300 ? pw : 300))
-    bottom=$((ph > 480 ? ph : 480))
-    MAIN_XC=$(((640 - right) / 2))
-    MAIN_YC=$(((480 - bottom) / 2))
+# "x y" of a button's top frame, 10 pixels in from its left end.
+row_top() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    echo "$((x + 10)) $y"
 }
 
-# Centre of a main menu button: Start, Graphics, Controls, Quit, Sound.
+load_geometry() {
+    local geometry
+    geometry=$("$(e2e_helper vorkGeometry)" menus "$PIC_DATA") || fail "vorkGeometry could not read $PIC_DATA"
+    eval "$geometry"
+    GFX_CHANGE_MODE=$(row_centre "$GFX_CHANGE_MODE_ROW")
+    GFX_DEFAULT=$(row_centre "$GFX_DEFAULT_ROW")
+    GFX_MAIN_MENU=$(row_centre "$GFX_MAIN_MENU_ROW")
+    KEYS_UP=$(row_centre "${KEYS_ACTION_ROWS[KEYS_SLOT_UP]}")
+    KEYS_DEFAULT_CONTROLS=$(row_centre "$KEYS_DEFAULT_CONTROLS_ROW")
+    KEYS_MAIN_MENU=$(row_centre "$KEYS_MAIN_MENU_ROW")
+    START_GO=$(row_centre "$START_GO_ROW")
+    START_MAIN_MENU=$(row_centre "$START_MAIN_MENU_ROW")
+    SOUND_MAIN_MENU=$(row_centre "$SOUND_MAIN_MENU_ROW")
+    # The sliders' two ends, 2 pixels in: the effects one's left, the music one's right.
+    local x y w h
+    read -r x y w h <<<"$SOUND_EFFECTS_ROW"
+    SOUND_EFFECTS_LEFT="$((x + 2)) $((y + h / 2))"
+    read -r x y w h <<<"$SOUND_MUSIC_ROW"
+    SOUND_MUSIC_RIGHT="$((x + w - 2)) $((y + h / 2))"
+    menu_points
+    # Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena of hue 0.
+    ROUND0_BKG=$(battle_background 0)
+}
+
+# Centre of a main menu button: Start, Graphics, Controls, Sound, Quit.
 main_menu_button() {
-    local xc yc row
-    main_menu_offset
-    xc=$MAIN_XC
-    yc=$MAIN_YC
     case $1 in
-        Start) row=340 ;;
-        Graphics) row=370 ;;
-        Controls) row=400 ;;
-        Quit) row=430 ;;
-        Sound) row=460 ;;
+        Start) row_centre "$MAIN_START" ;;
+        Graphics) row_centre "$MAIN_GRAPHICS" ;;
+        Controls) row_centre "$MAIN_CONTROLS" ;;
+        Sound) row_centre "$MAIN_SOUND" ;;
+        Quit) row_centre "$MAIN_QUIT" ;;
         *) fail "no main menu button $1" ;;
     esac
-    echo "$((xc + 200)) $((yc + row + 10))"
 }
-
-# The graphics dialog spans 200x110: offset (220, 185).
-GFX_CHANGE_MODE="320 215"
-GFX_DEFAULT="320 250"
-GFX_MAIN_MENU="320 285"
-
-# The controls dialog spans 400x305: offset (120, 87).
-KEYS_UP="170 117"
-KEYS_DEFAULT_CONTROLS="320 357"
-KEYS_MAIN_MENU="320 382"
-
-# The start dialog spans 400x400: offset (120, 40).
-START_GO="475 415"
-START_MAIN_MENU="385 425"
 
 # ---- Telling the screens apart ----------------------------------------------
 # Each screen of the menus is known by a few pixels, all read from one picture
 # of the window, so a check sees one moment of the screen. The points keep
 # clear of where the tests leave the pointer (the game draws it).
 
-MENU_BLACK="0,0,0"
-MENU_WHITE="255,255,255"
+# The points of the screens, from the rows' places (called once the geometry is loaded).
+menu_points() {
+    local x y w h
+    read -r x y w h <<<"$MAIN_QUIT"
+    QUIT_TOP="$((x + w / 2)) $y"
+    QUIT_FACE="$((x + w / 2 - 80)) $((y + h / 2))"
+    GFX_POINTS="$(row_top "$GFX_CHANGE_MODE_ROW") $MENU_BLACK $(row_top "$GFX_DEFAULT_ROW") $MENU_BLACK"
+    GFX_POINTS+=" $(row_top "$GFX_MAIN_MENU_ROW") $MENU_BLACK"
+    # The Controls dialog: the keyboard box's corner, the line between the
+    # keyboard and mouse boxes near its top and bottom, the frame of "Main Menu".
+    read -r x y w h <<<"$KEYS_BOARD_ROW"
+    CONTROLS_POINTS="5 5 $MENU_GREY $x $y $MENU_BLACK"
+    read -r x y w h <<<"$KEYS_MOUSE_ROW"
+    CONTROLS_POINTS+=" $x $((y + 13)) $MENU_BLACK $x $((y + h - 7)) $MENU_BLACK"
+    CONTROLS_POINTS+=" $(row_top "$KEYS_MAIN_MENU_ROW") $MENU_BLACK"
+    # Two points inside the "Press any key" box, near its opposite corners.
+    read -r x y w h <<<"$KEY_PROMPT"
+    PROMPT_NEAR="$((x + 5)) $((y + 5))"
+    PROMPT_FAR="$((x + w - 6)) $((y + h - 6))"
+    # Sound: its frame's left and right edges and the top of "Main Menu".
+    read -r x y w h <<<"$SOUND_FRAME_ROW"
+    SOUND_POINTS="$x $((y + 50)) $MENU_BLACK $((x + w - 1)) $((y + 50)) $MENU_BLACK"
+    read -r x y w h <<<"$SOUND_MAIN_MENU_ROW"
+    SOUND_POINTS+=" $((x + w / 2)) $y $MENU_BLACK"
+    # The start dialog: its campaign frame's corner, the frames of "GO!!!" and
+    # "Main Menu", and the face of "GO!!!".
+    read -r x y w h <<<"$START_CAMPAIGNS_ROW"
+    START_POINTS="5 5 $MENU_GREY 320 100 $MENU_GREY $x $y $MENU_BLACK"
+    read -r x y w h <<<"$START_GO_ROW"
+    START_POINTS+=" $((x + w / 2)) $y $MENU_BLACK $((x + 5)) $((y + 5)) $MENU_GREY"
+    read -r x y w h <<<"$START_MAIN_MENU_ROW"
+    START_POINTS+=" $((x + w / 2)) $y $MENU_BLACK"
+}
 
 # Takes a picture of the game's window into $1 (default $E2E_WORK/now.ppm);
 # false while the window is not there.
@@ -334,9 +361,9 @@ window_shows() { grab_window && picture_shows "$E2E_WORK/now.ppm" "$@"; }
 # The main menu at rest: the title picture, the Quit button's black frame with
 # its face grey (released), and no question over the title.
 main_menu_shown() {
-    local qx=$((MAIN_XC + 200)) qy=$((MAIN_YC + 440))
-    window_shows 5 5 "$MENU_GREY" 320 100 "!$MENU_GREY" "$qx" $((qy - 10)) "$MENU_BLACK" \
-        $((qx - 80)) "$qy" "$MENU_GREY" 290 215 "!$MENU_GREY"
+    # shellcheck disable=SC2086
+    window_shows 5 5 "$MENU_GREY" 320 100 "!$MENU_GREY" $QUIT_TOP "$MENU_BLACK" $QUIT_FACE "$MENU_GREY" \
+        290 215 "!$MENU_GREY"
 }
 
 # "Really Quit?" over the main menu: its grey box with a black frame in the
@@ -348,8 +375,8 @@ quit_alert_shown() {
 
 # Graphics Settings: the black top frames of its three buttons on grey.
 gfx_dialog_shown() {
-    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" 230 205 "$MENU_BLACK" 230 240 "$MENU_BLACK" \
-        230 275 "$MENU_BLACK"
+    # shellcheck disable=SC2086
+    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" $GFX_POINTS
 }
 
 # "New graphics mode set!" alone on the screen the new mode cleared to black.
@@ -358,37 +385,26 @@ mode_set_alert_shown() {
         418 266 "$MENU_GREY" 423 240 "$MENU_BLACK"
 }
 
-# The points of the Controls dialog: the keyboard box's corner, the line
-# between the keyboard and mouse boxes, the frame of "Main Menu".
-CONTROLS_POINTS="5 5 $MENU_GREY 120 87 $MENU_BLACK 320 100 $MENU_BLACK 320 300 $MENU_BLACK 230 372 $MENU_BLACK"
-
 # Controls, waiting for nothing: no "Press any key" box in the middle.
 controls_shown() {
     # shellcheck disable=SC2086
-    window_shows $CONTROLS_POINTS 265 235 "$MENU_GREY"
+    window_shows $CONTROLS_POINTS $PROMPT_NEAR "$MENU_GREY"
 }
-
-# The Sound dialog spans 300x140: offset (170, 170). Its two sliders run from
-# x 250 to 410, the effects one at y 205 and the music one at y 240.
-SOUND_EFFECTS_LEFT="252 205"
-SOUND_MUSIC_RIGHT="408 240"
-SOUND_MAIN_MENU="320 300"
 
 # Sound: its frame's left and right edges and the top of "Main Menu", on grey.
 sound_dialog_shown() {
-    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" 170 220 "$MENU_BLACK" 469 220 "$MENU_BLACK" \
-        320 290 "$MENU_BLACK"
+    # shellcheck disable=SC2086
+    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" $SOUND_POINTS
 }
 
 # Controls with the white "Press any key" box in the middle.
 key_prompt_shown() {
     # shellcheck disable=SC2086
-    window_shows $CONTROLS_POINTS 265 235 "$MENU_WHITE" 375 245 "$MENU_WHITE"
+    window_shows $CONTROLS_POINTS $PROMPT_NEAR "$MENU_WHITE" $PROMPT_FAR "$MENU_WHITE"
 }
 
 # The start dialog at rest: its frame, the frames of "GO!!!" and "Main Menu",
 # and the face of "GO!!!" grey (released).
-START_POINTS="5 5 $MENU_GREY 320 100 $MENU_GREY 120 240 $MENU_BLACK 475 395 $MENU_BLACK 385 415 $MENU_BLACK 440 400 $MENU_GREY"
 start_dialog_shown() {
     # shellcheck disable=SC2086
     window_shows $START_POINTS
@@ -568,33 +584,12 @@ pointer_to() {
 # ---- The battle screen ------------------------------------------------------
 
 # The battle view on the 640x480 window for an arena of $1 x $2 pixels, as the
-# game lays it out: the arena fills 70 % of the screen in the direction that
-# decides (its scale a 16.16 fixed-point number), centred; the HP bar spans
-# the middle 70 % of the width, is 5 % of the height tall and ends 10 pixels
-# above the arena. Prints "ax ay aw ah hx hy hw hh": the arena's corner and
+# game lays it out. Prints "ax ay aw ah hx hy hw hh": the arena's corner and
 # scaled size, the HP bar's corner and size.
-battle_layout() {
-    awk -v W=640 -v H=480 -v aw="$1" -v ah="$2" 'BEGIN {
-        if (int(W * ah / H) > aw) s = H * 0.7 / ah; else s = W * 0.7 / aw
-        f = int(s * 65536 + 0.5)
-        sw = int((f * aw + 32768) / 65536)
-        sh = int((f * ah + 32768) / 65536)
-        hh = int(H * 0.05)
-        ay = int((H - sh) / 2)
-        printf "%d %d %d %d %d %d %d %d\n", int((W - sw) / 2), ay, sw, sh, int(W * 0.15), ay - hh - 10, int(W * 0.7), hh
-    }'
-}
+battle_layout() { "$(e2e_helper vorkGeometry)" battle 640 480 "$1" "$2" || fail "no battle layout for $1 x $2"; }
 
-# Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena, screen hue 0 at
-# full saturation and 0.1875 brightness.
-ROUND0_BKG="48,0,0"
-
-# Rizidi's cape, in every picture of Rizidi and in no other picture of a battle.
-RIZIDI_CAPE="28,42,124"
-# The core of Rizidi's shot, and the middle ring of a circling projectile: each
-# only in its own picture.
-SHOT_CORE="255,190,40"
-ORB_RING="100,215,255"
+# The battle's background colour, "r,g,b", for a round of hue $1.
+battle_background() { "$(e2e_helper vorkGeometry)" background "$1" || fail "no background for hue $1"; }
 
 # Takes screenshots of the window until one shows the battle screen (colour
 # "$2" at its top-left corner) and prints its path; up to $3 (default 10) seconds.

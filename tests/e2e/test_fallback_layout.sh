@@ -7,7 +7,11 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 # The description line of Graphics Settings, as screenshot $1 shows it.
-description() { convert "$1" -crop 200x10+220+185 +repage "$2"; }
+description() {
+    local x y
+    read -r x y _ _ <<<"$GFX_DESCRIPTION_ROW"
+    convert "$1" -crop "200x10+$x+$y" +repage "$2"
+}
 
 # Reference: a default start, 640x480 at 24 bits.
 start_vork

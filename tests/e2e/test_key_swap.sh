@@ -4,9 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# "Left" sits two rows (50 pixels) below "Up".
-read -r upX upY <<<"$KEYS_UP"
-KEYS_LEFT="$upX $((upY + 50))"
+KEYS_LEFT=$(row_centre "${KEYS_ACTION_ROWS[KEYS_SLOT_LEFT]}")
 
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"
@@ -16,12 +14,12 @@ before=$(screenshot controlsBeforeSwap.png)
 click_until $KEYS_LEFT key_prompt_shown controls_shown || fail "\"Left\" did not ask to \"Press any key\""
 press_until d controls_shown key_prompt_shown || fail "the key D did not close \"Press any key\""
 after=$(screenshot controlsSwapped.png)
-# Both names changed: the rows of Left and Right beside the buttons, at
-# (115, 75) and (115, 100) in the dialog.
-for y in 162 187; do
-    changed=$(convert "$before" "$after" -crop 100x8+235+$y +repage -metric AE -compare \
+# Both names changed: the rows of Left and Right beside the buttons.
+for slot in "$KEYS_SLOT_LEFT" "$KEYS_SLOT_RIGHT"; do
+    read -r x y _ _ <<<"${KEYS_NAME_ROWS[slot]}"
+    changed=$(convert "$before" "$after" -crop 100x8+$x+$y +repage -metric AE -compare \
         -format "%[distortion]" info: 2>/dev/null)
-    [ "${changed:-0}" != 0 ] || fail "the key name in the row at y $y did not change"
+    [ "${changed:-0}" != 0 ] || fail "the key name in the row at ($x, $y) did not change"
 done
 # shellcheck disable=SC2086
 click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"

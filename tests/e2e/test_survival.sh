@@ -6,12 +6,12 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-SURVIVAL_BKG="0,16,48"  # hue 220 at full saturation and 0.1875 brightness
-YELLOW="255,220,64"     # the new run's bar in the table
+SURVIVAL_BKG=$(battle_background 220)  # Survival's arena is of hue 220
 
-# The campaign list at (125, 260): each entry's highlight, right of its text.
-DEMO_ENTRY="415 264"
-SURVIVAL_ENTRY="415 273"
+# Each entry's highlight in the campaign list, right of its text.
+read -r listX listY listW _ <<<"$START_LIST_ROW"
+DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
+SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
 survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
 demo_selected() { window_shows $DEMO_ENTRY "$MENU_BLACK" $SURVIVAL_ENTRY "$MENU_GREY"; }
 
@@ -20,7 +20,7 @@ name_entry_shown() {
     window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
 }
 # The table on the menu grey, the first place marked.
-table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$YELLOW" 500 100 "$YELLOW"; }
+table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
 
 # The two lines about the selected campaign's best run, as picture $2.
 best_lines() { convert "$1" -crop 210x24+125+412 +repage "$SHOT_DIR/$2"; }

@@ -231,7 +231,7 @@ void drawJuiceBox(pen& p) {
 
 void drawOrb(pen& p, float bright, bool cracked) {
     p.dot(8, 8, 6.5f, dim(ORB_BLUE, bright));
-    p.dot(8, 8, 5.0f, dim({100, 215, 255}, bright));
+    p.dot(8, 8, 5.0f, dim(ORB_RING, bright));
     p.dot(8, 8, 3.3f, dim(ORB_LIGHT, bright));
     p.dot(7.3f, 7.3f, 1.6f, dim(WHITE, bright));
     if (cracked) {
@@ -258,7 +258,7 @@ void drawOrbShards(pen& p) {
 
 void drawShot(pen& p) {
     p.shape({2.9f, 5.2f, 5.1f, 5.2f, 4.0f, 7.3f}, {255, 120, 24});
-    p.oval(4, 3.8f, 1.8f, 2.9f, {255, 190, 40});
+    p.oval(4, 3.8f, 1.8f, 2.9f, SHOT_CORE);
     p.oval(4, 3.6f, 1.0f, 2.1f, {255, 250, 185});
     p.dot(4, 2.8f, 0.6f, WHITE);
 }

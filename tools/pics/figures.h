@@ -17,6 +17,8 @@ const colour R_HAIR{214, 222, 240}, R_HAIR_LIGHT{255, 255, 255}, R_HAIR_DARK{140
 const colour R_GLOVE{130, 228, 255}, R_METAL{72, 78, 98}, R_METAL_LIGHT{160, 170, 190}, R_BOOT{44, 56, 110};
 const colour R_RIM{18, 22, 58};
 const colour GOLD{255, 222, 90}, FLASH{255, 240, 130}, ORB_BLUE{60, 170, 245}, ORB_LIGHT{190, 248, 255};
+// Each only in its own picture, so the window tests find a shot or a projectile by it.
+const colour ORB_RING{100, 215, 255}, SHOT_CORE{255, 190, 40};
 struct riziPose {
     float lhx = 10.0f, lhy = 10.8f;  // left hand
     float rhx = 22.6f, rhy = 10.4f;  // right hand
