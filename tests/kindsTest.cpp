@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "content/loader.h"
-#include "input/cursor.h"
-#include "input/inputObj.h"
+#include "input/inputSnapshot.h"
 #include "kinds/badMojoUnit.h"
 #include "kinds/playerAimUnit.h"
 #include "kinds/playerUnit.h"
@@ -17,7 +16,6 @@
 #include "kinds/rizidiCircleUnit.h"
 #include "kinds/rizidiUnit.h"
 #include "kinds/vuzu.h"
-#include "shell/dataObj.h"
 #include "unitTestKit.h"
 #include "units/unitCreate.h"
 #include "units/unitList.h"
@@ -37,14 +35,16 @@ protected:
         if (pictures) unload_datafile(pictures);
     }
 
-    inputObj* input() { return data.getInputObj(); }
-    void holdKey(int slot, bool on = true) { (*input()->getKeyWasHit())[slot] = on; }
-    void releaseKey(int slot, bool on = true) { (*input()->getKeyWasClicked())[slot] = on; }
-    void holdButton(int slot, bool on = true) { (*input()->getMouseWasHit())[slot] = on; }
-    void releaseButton(int slot, bool on = true) { (*input()->getMouseWasClicked())[slot] = on; }
-    void clearInput() {
-        for (int i = 0; i < numKeyActions; i++) holdKey(i, false), releaseKey(i, false);
-        for (int i = 0; i < numMouseButtons; i++) holdButton(i, false), releaseButton(i, false);
+    // The frame's snapshot, slot by slot.
+    static void setBit(uint16_t& bits, int slot, bool on) {
+        bits = static_cast<uint16_t>(on ? bits | inputSnapshot::bit(slot) : bits & ~inputSnapshot::bit(slot));
+    }
+    void holdKey(int slot, bool on = true) { setBit(data.input.held, slot, on); }
+    void releaseKey(int slot, bool on = true) { setBit(data.input.released, slot, on); }
+    void clearInput() { data.input = inputSnapshot(); }
+    void aim(int mx, int my) {
+        data.input.aimX = static_cast<int16_t>(mx);
+        data.input.aimY = static_cast<int16_t>(my);
     }
 
     rizidiUnit* makeRizidi(int x = 250, int y = 200) {
@@ -58,7 +58,7 @@ protected:
     }
     int countOf(int type) { return (int)units.search(units.getUnits(), 0, type)->size(); }
 
-    dataObj data;
+    battleWorld data;
     unitList units;
     loader factory;
     DATAFILE* pictures = nullptr;
@@ -127,8 +127,8 @@ TEST_F(battleField, stunnedOrDyingRizidiOnlyCallsBackItsMarker) {
         unitPeek::activityOf(rizidi) = act;
         unitPeek::moveAmountOf(rizidi) = 4;
         holdKey(actionUp);
-        holdButton(mouseLeft);
-        releaseButton(mouseRight);
+        holdKey(slotMouseLeft);
+        releaseKey(slotMouseRight);
         releaseKey(actionDefense);
 
         rizidi->processInput(&data, &units);
@@ -181,11 +181,11 @@ TEST_F(battleField, attackRequestsFromButtonsAndKeys) {
         const requestCase& c = cases[i];
         SCOPED_TRACE(i);
         clearInput();
-        holdButton(mouseLeft, c.leftHeld);
-        holdButton(mouseRight, c.rightHeld);
-        releaseButton(mouseRight, c.rightReleased);
+        holdKey(slotMouseLeft, c.leftHeld);
+        holdKey(slotMouseRight, c.rightHeld);
+        releaseKey(slotMouseRight, c.rightReleased);
         releaseKey(actionDefense, c.defenseReleased);
-        releaseButton(mouseMiddle, c.middleReleased);
+        releaseKey(slotMouseMiddle, c.middleReleased);
         unitPeek::attackDelay1Of(rizidi) = c.delay1;
         unitPeek::attackDelay2Of(rizidi) = c.delay2;
         unitPeek::attackDelay3Of(rizidi) = c.delay3;
@@ -290,7 +290,7 @@ TEST_F(battleField, shotIsFreeAndFliesWhereRizidiFaces) {
 TEST_F(battleField, holdingTheLeftButtonShootsEveryFifthFrame) {
     rizidiUnit* rizidi = makeRizidi();
     makeMarker(rizidi, itofix(64));
-    holdButton(mouseLeft);
+    holdKey(slotMouseLeft);
     std::vector<int> shotFrames;
     int shots = 0;
     for (int frame = 1; frame <= 20; frame++) {
@@ -317,7 +317,7 @@ TEST_F(battleField, explosionFromKeyOrMiddleButtonThenThirtyFramesOfLock) {
         if (byKey)
             releaseKey(actionDefense);
         else
-            releaseButton(mouseMiddle);
+            releaseKey(slotMouseMiddle);
         units.runFrame(&data);
         EXPECT_EQ(countOf(typePolosion), 1);
         EXPECT_EQ(rizidi->getHP(), 1500);
@@ -326,8 +326,8 @@ TEST_F(battleField, explosionFromKeyOrMiddleButtonThenThirtyFramesOfLock) {
         // Everything asked for during the lock is refused.
         marker->setDrawAngle(itofix(64));
         holdKey(actionUp);
-        holdButton(mouseLeft);
-        releaseButton(mouseRight);
+        holdKey(slotMouseLeft);
+        releaseKey(slotMouseRight);
         for (int frame = 2; frame <= 30; frame++) {
             units.runFrame(&data);
             ASSERT_EQ(rizidi->getPosY(), itofix(200)) << "frame " << frame;
@@ -364,7 +364,7 @@ TEST_F(battleField, hpBarColourRamp) {
     struct pricedPlayer : playerUnit {
         void setPrices(int c2, int c3) { attackCost2 = c2, attackCost3 = c3; }
     } plain;
-    plain.init(0, 0, 0);
+    plain.init(nullptr, 0, 0, 0);
     plain.setPrices(200, 1500);
     plain.setMaxHP(3000);
     colourCase plainCases[] = {
@@ -404,8 +404,8 @@ TEST_F(battleField, aimMarkerSnapsOrTurnsWithTheMouse) {
     unit* marker = makeMarker(owner, 0);
     for (const aimCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mx << "," << c.my << " threshold " << c.threshold);
-        input()->setControlThreshold(c.threshold);
-        input()->getCursor()->setMouseMickeys(c.mx, c.my);
+        data.controlThreshold = c.threshold;
+        aim(c.mx, c.my);
         marker->setDrawAngle(c.start);
         marker->processInput(&data, &units);
         EXPECT_EQ(marker->getDrawAngle(), c.expected);
@@ -415,17 +415,17 @@ TEST_F(battleField, aimMarkerSnapsOrTurnsWithTheMouse) {
 TEST_F(battleField, aimMarkerDiagonalAndWithoutOwner) {
     unit* owner = makeRizidi();
     unit* marker = makeMarker(owner, 0);
-    input()->setControlThreshold(0);
-    input()->getCursor()->setMouseMickeys(5, -5);  // up and to the right
+    data.controlThreshold = 0;
+    aim(5, -5);  // up and to the right
     marker->processInput(&data, &units);
     EXPECT_NEAR(marker->getDrawAngle(), itofix(32), 0x200);
-    input()->getCursor()->setMouseMickeys(-5, 5);  // down and to the left
+    aim(-5, 5);  // down and to the left
     marker->processInput(&data, &units);
     EXPECT_NEAR(marker->getDrawAngle(), -itofix(96), 0x200);
 
     unit* orphan = spawn(units, factory, typePlayerAim, 10, 10, 99);
     orphan->setDrawAngle(itofix(17));
-    input()->getCursor()->setMouseMickeys(40, 0);
+    aim(40, 0);
     orphan->processInput(&data, &units);
     EXPECT_EQ(orphan->getDrawAngle(), itofix(17));
 }
@@ -555,13 +555,18 @@ TEST_F(battleField, stunnedOrDyingVuzuKeepsItsPhase) {
 }
 
 TEST_F(battleField, vuzuStartsFacingARandomWholeDirection) {
+    units.setWorld(&data);
     for (unsigned seed : {1u, 7u, 12345u}) {
-        std::srand(seed);
-        int expected = std::rand() % 256;
-        std::srand(seed);
+        randomSource same(seed);
+        int expected = same.next() % 256;
+        data.random.reseed(seed);
         vuzu* v = dynamic_cast<vuzu*>(spawn(units, factory, typeVuzu, 100, 100, -1, 15, 60, 0));
         EXPECT_EQ(v->getAimAngle(), itofix(expected)) << seed;
+        EXPECT_EQ(data.random.next(), same.next()) << "one number taken, seed " << seed;
     }
+    units.setWorld(nullptr);
+    vuzu* outside = dynamic_cast<vuzu*>(spawn(units, factory, typeVuzu, 100, 100, -1, 15, 60, 0));
+    EXPECT_EQ(outside->getAimAngle(), 0) << "made outside a battle";
 }
 
 TEST_F(battleField, dodIzazCreepsWhenClose) {

@@ -69,7 +69,7 @@ protected:
         if (pictures) unload_datafile(pictures);
     }
 
-    dataObj data;
+    battleWorld data;
     unitList units;
     loader factory;
     DATAFILE* pictures = nullptr;
@@ -123,7 +123,7 @@ TEST(enemyHeard, killStunOrHitOncePerFrame) {
         {"already dead", sideEnemy, 0, 50, 0, actDying, -1},
         {"not an enemy", sideNeither, 100, 150, 0, actIdle, -1},
     };
-    dataObj* data = freshArenaData();
+    battleWorld* data = freshArenaWorld();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         listening ears;
@@ -263,24 +263,15 @@ TEST_F(battleHeard, pauseHoldsTheSoundAndExitLeavesForTheMenu) {
     EXPECT_EQ(ears.sink.scenes.back(), sceneMenu);
 }
 
-TEST_F(battleHeard, mTogglesMuteUnlessBoundToAnAction) {
-    auto pressM = [this] {
-        key[KEY_M] = 1;
+// Whether M counts (it does not while bound to an action) is the devices'
+// call; the battle toggles the sound on every press they report.
+TEST_F(battleHeard, eachMutePressTogglesTheSound) {
+    for (int press = 0; press < 2; ++press) {
+        input.pressMute();
         pass();
-        pass();  // held: no second toggle
-        key[KEY_M] = 0;
         pass();
-    };
-    pressM();
-    pressM();
+    }
     EXPECT_EQ(ears.sink.muted, (std::vector<bool>{true, false}));
-
-    std::vector<int> map = *data.getInputObj()->getKeyMap();
-    map[actionDefense] = KEY_M;
-    data.getInputObj()->setKeyMap(&map);
-    ears.sink.muted.clear();
-    pressM();
-    EXPECT_TRUE(ears.sink.muted.empty());
 }
 
 // ---------------------------------------------------------------------------
