@@ -15,6 +15,7 @@
 #include "campaignPlayer.h"
 #include "content/loader.h"
 #include "units/hitbox.h"
+#include "units/logicRate.h"
 
 using battleKit::battleFixture;
 
@@ -22,7 +23,7 @@ namespace {
 
 const unsigned campaignSeed = 20240611;
 // Three minutes of play; every round is won well within it.
-const int passLimitPerRound = 30 * 60 * 3;
+const int passLimitPerRound = logicRate * 60 * 3;
 // The closing screen: its intro, 31 logic frames and the countdown.
 const int closingPassLimit = 200;
 const int vuzuDamage = 400;
