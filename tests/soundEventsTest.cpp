@@ -69,7 +69,7 @@ protected:
         if (pictures) unload_datafile(pictures);
     }
 
-    battleWorld data;
+    battleWorld world;
     unitList units;
     loader factory;
     DATAFILE* pictures = nullptr;
@@ -102,7 +102,7 @@ TEST_F(kindsHeard, attacksBoughtOrRefusedByHP) {
         rizidi->setHP(c.HP);
         for (int i = 0; i < c.circling; i++) spawn(units, factory, typeRizidiCircle, 120, 200, rizidi->getUnitID());
         ears.sink.clear();
-        rizidi->addAttacks(&data, &units, c.bits);
+        rizidi->addAttacks(&world, &units, c.bits);
         EXPECT_EQ(ears.sink.eventsOnly(), c.heard);
         for (const auto& e : ears.sink.events) EXPECT_EQ(e.second, 120) << "heard where Rizidi stands";
     }
@@ -177,7 +177,7 @@ TEST_F(kindsHeard, touchesThatMatterToThePlayer) {
         }
         ASSERT_NE(toucher, nullptr);
         ears.sink.clear();
-        feeler->collideCheck(&data, &units);
+        feeler->collideCheck(&world, &units);
         if (c.heard < 0)
             EXPECT_TRUE(ears.sink.events.empty());
         else

@@ -173,13 +173,14 @@ void battleMain::restart(bool loadNext, bool showIntro) {
     gamePaused = false;
     shouldPauseTimer = false;
 
+    videoSettings* video = dataObject ? dataObject->getVideoSettings() : nullptr;
     if (isSurvival()) {
         // Every start of Survival is a new run from the first wave.
-        survivalWaves::loadArena(&world, dataObject->getVideoSettings(), datafile, unitListObj, roundPic, roundDesc);
+        survivalWaves::loadArena(&world, video, datafile, unitListObj, roundPic, roundDesc);
         run.start(campaignID);
     } else {
-        roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, &world,
-                               dataObject ? dataObject->getVideoSettings() : nullptr, datafile, loadNext, roundDesc);
+        roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, &world, video, datafile, loadNext,
+                               roundDesc);
     }
     run.newRound();
 
