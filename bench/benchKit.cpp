@@ -4,7 +4,6 @@
 #include <random>
 
 #include "campaignPlayer.h"
-#include "input/inputObj.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 #include "units/unit.h"
@@ -43,16 +42,15 @@ roundTwo::roundTwo(int resX, int resY) {
 roundTwo::~roundTwo() = default;
 
 void roundTwo::begin() {
-    std::srand(roundSeed);
+    game.getWorld().random.reseed(roundSeed);
     game.setNextRound(roundTwoNumber);
     game.setBattleRound(roundTwoNumber);
     game.restart(true, false);
-    arena* field = settings.getArena();
+    arena* field = game.getWorld().getArena();
     settings.getVideoSettings()->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
     frameCount = 0;
-    mouse_b = 0;
-    for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
-    player.reset(new campaignPlayer(game, settings));
+    script.letGoAll();
+    player.reset(new campaignPlayer(game, script));
 }
 
 double roundTwo::pass() {
@@ -60,9 +58,7 @@ double roundTwo::pass() {
     unitList& list = units();
     for (unit* u : *list.getUnits()) u->draw(nullptr, nullptr, false);
     list.cullUnits();
-    int resX = 0, resY = 0;
-    settings.getVideoSettings()->getResolution(resX, resY);
-    settings.getInputObj()->processInput(resX, resY, true);
+    game.getWorld().input = script.poll(true);
     auto start = std::chrono::steady_clock::now();
     game.applyInput();
     double spent = secondsSince(start);
@@ -96,9 +92,9 @@ int roundTwo::peakFrame() {
 crowd::crowd(DATAFILE* pictures, int count, int arenaSide, unsigned seed) {
     list.setLoader(&factory);
     factory.init(&list, pictures);
-    settings.getArena()->setArenaSize(arenaSide, arenaSide);
+    world.getArena()->setArenaSize(arenaSide, arenaSide);
     std::mt19937 rng(seed);
-    std::srand(seed);
+    world.random.reseed(seed);
 
     auto request = [&](int type, int x, int y, int owner, int angle, int arg1, int arg2, int arg3) {
         unitCreate* r = new unitCreate();

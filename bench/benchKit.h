@@ -12,14 +12,17 @@
 #include "battle/battleMain.h"
 #include "content/loader.h"
 #include "shell/dataObj.h"
+#include "units/battleWorld.h"
+#include "units/logicRate.h"
 #include "units/unitList.h"
+#include "scriptedInput.h"
 
 class campaignPlayer;
 
 namespace benchKit {
 
-// The logic runs 30 frames a second: everything of a frame shares this.
-const double frameBudgetMs = 1000.0 / 30.0;
+// Everything of a logic frame shares this.
+const double frameBudgetMs = 1000.0 / logicRate;
 
 // Starts the library once, without a display, and picks the colour depth
 // for pictures loaded from now on.
@@ -56,6 +59,7 @@ public:
 
 private:
     dataObj settings;
+    scriptedInput script;
     battleMain game;
     std::unique_ptr<campaignPlayer> player;
     int peak = -1;
@@ -70,12 +74,12 @@ class crowd {
 public:
     crowd(DATAFILE* pictures, int count, int arenaSide, unsigned seed);
     unitList& units() { return list; }
-    void frame() { list.runFrame(&settings); }
+    void frame() { list.runFrame(&world); }
     // What a battle pass does around the logic frame: activities adopted, the finished culled.
     void tidy();
 
 private:
-    dataObj settings;
+    battleWorld world;
     loader factory;
     unitList list;
 };

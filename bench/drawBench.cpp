@@ -52,7 +52,7 @@ public:
         hp = dataObj::getPic(data, picHP);
         cursorPic = dataObj::getPic(data, picCursor);
         for (int code = 0; code < numAilments; code++) status[code] = dataObj::getPic(data, statusPics[code]);
-        arenaBuf = create_bitmap(round.data().getArena()->getArenaSizeX(), round.data().getArena()->getArenaSizeY());
+        arenaBuf = create_bitmap(round.battle().getWorld().getArena()->getArenaSizeX(), round.battle().getWorld().getArena()->getArenaSizeY());
         scratch = create_bitmap(SCREEN_SIDE(screenBuf), SCREEN_SIDE(screenBuf));
         for (unit* u : *round.units().getUnits()) {
             unitGraphics* g = u->getUnitGraphics();
@@ -73,7 +73,7 @@ public:
 
     void draw() {
         videoSettings* video = round.data().getVideoSettings();
-        arena* field = round.data().getArena();
+        arena* field = round.battle().getWorld().getArena();
         int aw = field->getArenaSizeX(), ah = field->getArenaSizeY();
         int scale = video->getArenaScale();
         int sw = fixtoi(aw * scale), sh = fixtoi(ah * scale);
@@ -125,7 +125,7 @@ void drawnFrame(benchmark::State& state) {
     roundTwo& round = roundAtPeak(depth);
     videoSettings* video = round.data().getVideoSettings();
     video->setResolution(w, h);
-    arena* field = round.data().getArena();
+    arena* field = round.battle().getWorld().getArena();
     video->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
     BITMAP* screenBuf = create_bitmap(w, h);
     battleMain& battle = round.battle();

@@ -39,7 +39,7 @@ battleMain* waveTwenty() {
     battle->setDataObj(data);
     battle->setCampaign(campaignSurvival);
     if (battle->init() != 0) return battle = nullptr;
-    std::srand(20240611);
+    battle->getWorld().random.reseed(20240611);
     battle->restart(false, false);
     while (battle->getRun().getFrames() <= survivalWaves::startFrame(benchWave)) {
         keepRizidiWhole(*battle);

@@ -9,6 +9,7 @@
 
 #include "battleTestKit.h"
 #include "input/cursor.h"
+#include "input/inputObj.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 

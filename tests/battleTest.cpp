@@ -9,6 +9,7 @@
 
 #include "battleTestKit.h"
 #include "input/cursor.h"
+#include "input/inputObj.h"
 #include "input/pointerHold.h"
 #include "shell/videoSettings.h"
 #include "shell/windowFocus.h"
@@ -387,7 +388,7 @@ TEST_F(battlePhases, NewGameReplacesBuffersAndPicturePointers) {
     }
     EXPECT_EQ(battle.getBuffer()->w, 640);
     EXPECT_EQ(battle.getBuffer()->h, 480);
-    EXPECT_EQ(data.getArena()->getArenaPic(), dataObj::getPic(data.getDatafile(), picFloorRound0));
+    EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), dataObj::getPic(data.getDatafile(), picFloorRound0));
     EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(data.getDatafile(), picCursor));
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
     // Draw with the fresh pictures (a dangling one shows up under the sanitizer).
@@ -408,7 +409,7 @@ TEST_F(battlePhases, MissingDatafileAtNewGameDropsTheOldBattle) {
     EXPECT_EQ(result, -1);
     EXPECT_EQ(battle.getBuffer(), nullptr);
     EXPECT_EQ(battle.getUnitList(), nullptr);
-    EXPECT_EQ(data.getArena()->getArenaPic(), nullptr);
+    EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), nullptr);
     EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), nullptr);
     // Nothing to play: a pass leads back to the menu instead of crashing.
     EXPECT_EQ(pass(), MENU_MSG_ENTER_MENU);

@@ -1,6 +1,6 @@
 // Shared helpers of the battle tests: units that stand still, a battle set
-// up from the real picture datafile, and key presses fed through the
-// library's key table.
+// up from the real picture datafile, and the player's input fed to it as
+// snapshots from a script.
 #ifndef VORK_TESTS_BATTLETESTKIT_H
 #define VORK_TESTS_BATTLETESTKIT_H
 
@@ -8,15 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "battle/battleMain.h"
-#include "input/inputObj.h"
 #include "kinds/playerUnit.h"
 #include "shell/dataObj.h"
 #include "shell/topLevelStates.h"
+#include "scriptedInput.h"
 #include "units/unit.h"
 #include "units/unitList.h"
 
@@ -31,9 +30,9 @@ public:
         HP = maxHP = 100;
         deathTimeRemoval = 10;
     }
-    void processInput(dataObj*, unitList*) override {}
-    void makePendingActions(dataObj*, unitList*) override {}
-    void processPendingActions(dataObj*, unitList*) override {}
+    void processInput(battleWorld*, unitList*) override {}
+    void makePendingActions(battleWorld*, unitList*) override {}
+    void processPendingActions(battleWorld*, unitList*) override {}
     void draw(BITMAP*, BITMAP*, bool) override {}
 };
 
@@ -46,9 +45,9 @@ public:
         maxHP = maximum;
         deathTimeRemoval = 10;
     }
-    void processInput(dataObj*, unitList*) override {}
-    void makePendingActions(dataObj*, unitList*) override {}
-    void processPendingActions(dataObj*, unitList*) override {}
+    void processInput(battleWorld*, unitList*) override {}
+    void makePendingActions(battleWorld*, unitList*) override {}
+    void processPendingActions(battleWorld*, unitList*) override {}
     void draw(BITMAP*, BITMAP*, bool) override {}
     int getHPBarColor() override { return makecol(0, 200, 0); }
     void setStatus(int code, int remaining, int biggest) {
@@ -59,19 +58,16 @@ public:
 
 // A battle set up as a new game would: the real datafile (picData.dat in the
 // build directory), round 0 loaded with its intro. No timer runs: the tests
-// feed the ticks.
+// feed the ticks, and the input comes from the script.
 class battleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        releaseKeys();
+        battle.setInputSource(&input);
         battle.setDataObj(&data);
         ASSERT_EQ(battle.init(), 0) << "picData.dat must lie in the working directory";
         frameTick = 0;
     }
-    void TearDown() override {
-        releaseKeys();
-        frameTick = 0;
-    }
+    void TearDown() override { frameTick = 0; }
 
     // One pass of the top level, with or without a pending timer tick.
     int pass(bool tick = true) {
@@ -82,7 +78,7 @@ protected:
     // from the clock, so the seed is fixed after it and round 0 loaded again.
     void newGameWithSeed(unsigned seed) {
         ASSERT_EQ(battle.init(), 0);
-        std::srand(seed);
+        battle.getWorld().random.reseed(seed);
         battle.setNextRound(0);
         battle.setBattleRound(0);
         battle.restart(true, true);
@@ -93,12 +89,9 @@ protected:
         return result;
     }
 
-    int keyOf(int action) { return (*data.getInputObj()->getKeyMap())[action]; }
-    void holdKey(int action) { key[keyOf(action)] = 1; }
-    void letGoKey(int action) { key[keyOf(action)] = 0; }
-    void releaseKeys() {
-        for (int i = 0; i < KEY_MAX; ++i) key[i] = 0;
-    }
+    void holdKey(int action) { input.hold(action); }
+    void letGoKey(int action) { input.letGo(action); }
+    void releaseKeys() { input.letGoAll(); }
 
     // Replaces the round's units and schedule with standing units of the given sides.
     stillPlayer* stage(bool withPlayer, bool withEnemy) {
@@ -119,6 +112,7 @@ protected:
     }
 
     dataObj data;
+    scriptedInput input;
     battleMain battle;
 };
 

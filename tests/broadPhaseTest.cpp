@@ -14,10 +14,8 @@
 
 #include "allPairsFinder.h"
 #include "content/loader.h"
-#include "input/cursor.h"
-#include "input/inputObj.h"
+#include "input/inputSnapshot.h"
 #include "kinds/rizidiCircleUnit.h"
-#include "shell/dataObj.h"
 #include "unitTestKit.h"
 #include "units/arena.h"
 #include "units/contactGrid.h"
@@ -146,15 +144,15 @@ std::string lookupDifference(unitList& list) {
     return "";
 }
 
-// One battle: its own settings, factory and list, pictures from the datafile.
+// One battle: its own world, factory and list, pictures from the datafile.
 struct battle {
     battle(DATAFILE* pictures, int w, int h, contactFinder* finder) {
         units.setLoader(&factory);
         factory.init(&units, pictures);
-        data.getArena()->setArenaSize(w, h);
+        world.getArena()->setArenaSize(w, h);
         units.setContactFinder(finder);
     }
-    dataObj data;
+    battleWorld world;
     loader factory;
     unitList units;
 };
@@ -171,7 +169,7 @@ void PrintTo(const battleShape& shape, std::ostream* out) { *out << shape.name <
 
 // Plays the same random battle twice, with the grid and with every pair, and
 // compares the two after every frame: input, creation requests and the
-// library's random numbers are the same for both.
+// random numbers are the same for both.
 class sideBySide : public ::testing::TestWithParam<battleShape> {
 protected:
     void SetUp() override {
@@ -221,12 +219,17 @@ protected:
 
     // Random controls: walking, shooting, buying projectiles, the explosion, the aim.
     void steer(battle& b, std::mt19937& rng) {
-        inputObj* input = b.data.getInputObj();
-        for (int slot = actionUp; slot <= actionRight; slot++) (*input->getKeyWasHit())[slot] = rng() % 3 == 0;
-        (*input->getKeyWasClicked())[actionDefense] = rng() % 40 == 0;
-        (*input->getMouseWasHit())[mouseLeft] = rng() % 2 == 0;
-        (*input->getMouseWasClicked())[mouseRight] = rng() % 20 == 0;
-        input->getCursor()->setMouseMickeys((int)(rng() % 41) - 20, (int)(rng() % 41) - 20);
+        inputSnapshot& input = b.world.input;
+        input = inputSnapshot();
+        for (int slot = actionUp; slot <= actionRight; slot++)
+            if (rng() % 3 == 0) input.held |= inputSnapshot::bit(slot);
+        if (rng() % 40 == 0) input.released |= inputSnapshot::bit(actionDefense);
+        if (rng() % 2 == 0) input.held |= inputSnapshot::bit(slotMouseLeft);
+        if (rng() % 20 == 0) input.released |= inputSnapshot::bit(slotMouseRight);
+        const int mx = (int)(rng() % 41) - 20;
+        const int my = (int)(rng() % 41) - 20;
+        input.aimX = static_cast<int16_t>(mx);
+        input.aimY = static_cast<int16_t>(my);
     }
 
     DATAFILE* pictures = nullptr;
@@ -262,8 +265,8 @@ TEST_P(sideBySide, GridAndEveryPairAgreeAfterEveryFrame) {
             std::mt19937 controls(frameSeed);
             steer(*b, controls);
             for (const order& o : arrivals) place(*b, o);
-            std::srand(frameSeed);
-            b->units.runFrame(&b->data);
+            b->world.random.reseed(frameSeed);
+            b->units.runFrame(&b->world);
             // Drawing adopts the chosen activity; contacts read it next frame.
             for (unit* u : *b->units.getUnits()) u->draw(nullptr, nullptr, false);
             b->units.cullUnits();

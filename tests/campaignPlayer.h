@@ -1,7 +1,7 @@
 // A scripted player for the headless campaign. Before every pass it looks at
-// the battle the way a person looks at the screen and answers with the real
-// controls: the configured direction and defense keys in the library's key
-// table, the buttons in mouse_b. Its plan is plain: keep shooting at the
+// the battle the way a person looks at the screen and answers with the
+// controls: the direction and defense actions and the mouse buttons, held and
+// let go in the battle's input script. Its plan is plain: keep shooting at the
 // nearest Vuzu (preferring one that is not stunned yet), keep three
 // projectiles circling while HP allows, set off the explosion when crowded
 // and rich in HP, and step to the safest of the nine places within one
@@ -21,23 +21,22 @@
 
 #include "battle/battleMain.h"
 #include "content/loader.h"
-#include "input/inputObj.h"
-#include "shell/dataObj.h"
 #include "units/arena.h"
 #include "units/unit.h"
 #include "units/unitList.h"
 #include "units/vorkMath.h"
+#include "scriptedInput.h"
 
 class campaignPlayer {
 public:
-    campaignPlayer(battleMain& b, dataObj& d) : battle(b), data(d) {}
+    campaignPlayer(battleMain& b, scriptedInput& controls) : battle(b), input(controls) {}
 
     // Sets keys, buttons and the aim for the coming pass.
     void beforePass() {
         // A button or key pressed in the last pass is let go now: the poll
         // of this pass sees the release.
         if (rightPressed) {
-            mouse_b &= ~2;
+            input.letGo(slotMouseRight);
             rightPressed = false;
             rightCooldown = 2;
         } else if (rightCooldown > 0) {
@@ -58,20 +57,20 @@ public:
         unit* rizidi = first(typeRizidi);
         if (!rizidi || rizidi->getHP() <= 0) {
             letGoMovement();
-            mouse_b &= ~1;
+            input.letGo(slotMouseLeft);
             return;
         }
         unit* target = bestTarget(rizidi);
         aimAt(rizidi, target);
         if (target)
-            mouse_b |= 1;
+            input.hold(slotMouseLeft);
         else
-            mouse_b &= ~1;
+            input.letGo(slotMouseLeft);
 
         int hp = rizidi->getHP();
         int circling = count(typeRizidiCircle);
         if (!rightCooldown && circling < 3 && hp > 200 * (3 - circling) + circleReserve) {
-            mouse_b |= 2;
+            input.hold(slotMouseRight);
             rightPressed = true;
         }
         steer(rizidi);
@@ -183,8 +182,8 @@ private:
         return n;
     }
 
-    // No mouse driver runs headless, so mouse movement cannot turn the aim
-    // marker; the script turns it the way the mouse would, straight at the target.
+    // The script turns the aim marker straight at the target, as a perfect
+    // hand on the mouse would; its snapshots carry no aim movement.
     void aimAt(unit* rizidi, unit* target) {
         unit* marker = first(typePlayerAim);
         if (!marker || !target) return;
@@ -232,7 +231,7 @@ private:
                 score += std::hypot(ux - x, uy - y) * juicePull;
             }
         }
-        arena* field = data.getArena();
+        arena* field = battle.getWorld().getArena();
         double w = field->getArenaSizeX(), h = field->getArenaSizeY();
         for (double edge : {x, w - x, y, h - y})
             if (edge < wallMargin) score += 2 * (wallMargin - edge) * (wallMargin - edge);
@@ -274,10 +273,10 @@ private:
     void letGoMovement() {
         for (int a : {actionUp, actionDown, actionLeft, actionRight}) setKey(a, false);
     }
-    void setKey(int action, bool down) { key[(*data.getInputObj()->getKeyMap())[action]] = down ? 1 : 0; }
+    void setKey(int action, bool down) { input.hold(action, down); }
 
     battleMain& battle;
-    dataObj& data;
+    scriptedInput& input;
     bool rightPressed = false;
     bool defensePressed = false;
     int rightCooldown = 0;

@@ -15,6 +15,7 @@
 #include "campaignPlayer.h"
 #include "content/loader.h"
 #include "units/hitbox.h"
+#include "units/logicRate.h"
 
 using battleKit::battleFixture;
 
@@ -22,7 +23,7 @@ namespace {
 
 const unsigned campaignSeed = 20240611;
 // Three minutes of play; every round is won well within it.
-const int passLimitPerRound = 30 * 60 * 3;
+const int passLimitPerRound = logicRate * 60 * 3;
 // The closing screen: its intro, 31 logic frames and the countdown.
 const int closingPassLimit = 200;
 const int vuzuDamage = 400;
@@ -34,12 +35,7 @@ class campaignRun : public battleFixture {
 protected:
     void SetUp() override {
         battleFixture::SetUp();
-        mouse_b = 0;
         newGame();
-    }
-    void TearDown() override {
-        mouse_b = 0;
-        battleFixture::TearDown();
     }
 
     void newGame() { newGameWithSeed(campaignSeed); }
@@ -99,7 +95,7 @@ protected:
 };
 
 TEST_F(campaignRun, ScriptedPlayerWinsEveryRoundAndReachesTheClosingScreen) {
-    campaignPlayer player(battle, data);
+    campaignPlayer player(battle, input);
     winCampaign(player);
     if (HasFatalFailure()) return;
 
@@ -128,7 +124,7 @@ TEST_F(campaignRun, EachAttackAnswersItsControlThroughTheBattlePass) {
     struct controlCase {
         const char* name;
         int hp;
-        int buttons;    // mouse_b bits while pressed
+        int buttons;    // button bits (1 left, 2 right, 4 middle) while pressed
         int keyAction;  // or -1
         bool released;  // let go in a second pass
         int type;
@@ -148,12 +144,12 @@ TEST_F(campaignRun, EachAttackAnswersItsControlThroughTheBattlePass) {
         ASSERT_NE(firstOfType(typePlayerAim), nullptr);
         rizidi->setHP(c.hp);
 
-        mouse_b = c.buttons;
+        input.buttons(c.buttons);
         if (c.keyAction >= 0) holdKey(c.keyAction);
         pass();
         if (c.released) {
             EXPECT_EQ(firstOfType(c.type), nullptr) << "nothing before the release";
-            mouse_b = 0;
+            input.buttons(0);
             releaseKeys();
             pass();
         }
@@ -161,7 +157,7 @@ TEST_F(campaignRun, EachAttackAnswersItsControlThroughTheBattlePass) {
         EXPECT_EQ((int)made->size(), c.made);
         for (unit* u : *made) EXPECT_EQ(u->getOwnerID(), rizidi->getUnitID());
         EXPECT_EQ(rizidi->getHP(), c.hpAfter);
-        mouse_b = 0;
+        input.buttons(0);
         releaseKeys();
     }
 }
@@ -169,7 +165,7 @@ TEST_F(campaignRun, EachAttackAnswersItsControlThroughTheBattlePass) {
 // Nobody at the controls: the Zudev wear Rizidi down, the round is lost and
 // comes back straight into the fight, built anew; then the script wins it.
 TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
-    campaignPlayer watcher(battle, data);
+    campaignPlayer watcher(battle, input);
     int passes = 0;
     while (battle.getRoundPhase() != PHASE_LOST && passes < passLimitPerRound) {
         ASSERT_EQ(pass(), MENU_MSG_BATTLE);
@@ -205,7 +201,7 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
     EXPECT_EQ(battle.getUnitList()->getQueueSize(), 11) << "nine Zudev and two juice boxes to come";
 
     // The replayed round is a whole round: played, it is won and round 1 follows.
-    campaignPlayer player(battle, data);
+    campaignPlayer player(battle, input);
     roundEnd end = playRound(player);
     ASSERT_EQ(end, roundWon) << "replayed round 0 not won: " << player.describe();
     EXPECT_EQ(battle.getBattleRound(), 1);
@@ -216,7 +212,7 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
 // round 0 with its intro, and nothing of the finished campaign carries over,
 // not even the harder Vuzu hits that came with the SupaVuzu.
 TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
-    campaignPlayer player(battle, data);
+    campaignPlayer player(battle, input);
     winCampaign(player);
     if (HasFatalFailure()) return;
     int passes = 0;
@@ -262,9 +258,9 @@ TEST_F(campaignRun, ProjectilesCirclingBeyondTheLeftWallAreDrawnSoundly) {
     ASSERT_NE(rizidi, nullptr);
     rizidi->setPos(itofix(20), itofix(150));  // at the left wall
 
-    mouse_b = 2;  // a right-button release buys the ring
+    input.buttons(2);  // a right-button release buys the ring
     pass();
-    mouse_b = 0;
+    input.buttons(0);
     pass();
     ASSERT_EQ((int)battle.getUnitList()->search(battle.getUnitList()->getUnits(), 0, typeRizidiCircle)->size(), 3);
 

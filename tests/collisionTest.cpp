@@ -13,7 +13,7 @@ const int victimType = 2;
 class Contact : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = freshArenaData(500, 400);
+        world = freshArenaWorld(500, 400);
         pictures = sizedGraphics(store, 32);
         list.addGraphics(pictures);
         touch = new hitbox();
@@ -34,7 +34,7 @@ protected:
     probeUnit* victimAt(double x, double y) { return add(x, y, victimType); }
     probeUnit* toucherAt(double x, double y) { return add(x, y, 3, touch); }
 
-    dataObj* data = nullptr;
+    battleWorld* world = nullptr;
     pictureStore store;
     unitGraphics* pictures = nullptr;
     hitbox* touch = nullptr;
@@ -53,10 +53,10 @@ TEST_F(Contact, ReachIsHalfTheSumOfTheScaledSizes) {
         probeUnit* victim = victimAt(200, 200);
         probeUnit* other = toucherAt(200 + c.apart, 200);
         other->drawScale = ftofix(c.scale);
-        victim->collideCheck(data, &list);
+        victim->collideCheck(world, &list);
         EXPECT_EQ(victim->getPendingDamage(), c.touching ? 100 : 0) << c.apart << " x" << c.scale;
         EXPECT_EQ(victim->wasHit, c.touching) << c.apart;
-        other->collideCheck(data, &list);  // the toucher's own table ignores shots
+        other->collideCheck(world, &list);  // the toucher's own table ignores shots
         EXPECT_EQ(other->getPendingDamage(), 0);
     }
 }
@@ -75,7 +75,7 @@ TEST_F(Contact, InteractionCodesChooseHarmAndPush) {
         probeUnit* victim = victimAt(200, 200);
         probeUnit* other = toucherAt(210, 200);
         if (c.stunnedToucher) other->activity = actStunned;
-        victim->collideCheck(data, &list);
+        victim->collideCheck(world, &list);
         EXPECT_EQ(victim->getPendingDamage() != 0, c.harmed) << c.code;
         EXPECT_EQ(victim->getStatusAilment(ailmentSlow) != 0, c.harmed) << c.code;
         EXPECT_EQ(victim->getKnockbackX() != 0, c.pushed) << c.code;
@@ -84,7 +84,7 @@ TEST_F(Contact, InteractionCodesChooseHarmAndPush) {
     list.clearAll();
     probeUnit* stranger = add(200, 200, 12);
     toucherAt(210, 200);
-    stranger->collideCheck(data, &list);
+    stranger->collideCheck(world, &list);
     EXPECT_EQ(stranger->getPendingDamage(), 0);
     EXPECT_LT(stranger->getKnockbackX(), 0);
 }
@@ -102,7 +102,7 @@ TEST_F(Contact, PositionalAndDirectionalPush) {
         touch->pushAngle = ftofix(c.pushAngle);
         probeUnit* victim = victimAt(200, 200);
         toucherAt(210, 200);
-        victim->collideCheck(data, &list);
+        victim->collideCheck(world, &list);
         EXPECT_NEAR(victim->getKnockbackX(), ftofix(c.kx), rawSlack) << c.mode << " " << c.pushAngle;
         EXPECT_NEAR(victim->getKnockbackY(), ftofix(c.ky), rawSlack) << c.mode << " " << c.pushAngle;
         EXPECT_EQ(victim->getKnockbackTime(), 4) << c.mode;
@@ -114,7 +114,7 @@ TEST_F(Contact, PositionalAndDirectionalPush) {
     touch->pushMode = 0;
     probeUnit* victim = victimAt(200, 200);
     toucherAt(194, 208);
-    victim->collideCheck(data, &list);
+    victim->collideCheck(world, &list);
     EXPECT_NEAR(victim->getKnockbackX(), ftofix(6), tableSlack);
     EXPECT_NEAR(victim->getKnockbackY(), ftofix(-8), tableSlack);
 }
@@ -125,7 +125,7 @@ TEST_F(Contact, UnitOnAnotherCentrePushedAgainstItsOwnHeading) {
     probeUnit* victim = victimAt(200, 200);
     victim->moveAngle = itofix(64);
     toucherAt(200, 200);
-    victim->collideCheck(data, &list);
+    victim->collideCheck(world, &list);
     EXPECT_NEAR(victim->getKnockbackX(), ftofix(-5), rawSlack);
     EXPECT_NEAR(victim->getKnockbackY(), 0, rawSlack);
 }
@@ -140,7 +140,7 @@ TEST_F(Contact, HitsWhileStunnedWeakenTheNextHit) {
     probeUnit* victim = victimAt(200, 200);
     victim->numHitsWhileStun = 2;
     toucherAt(205, 200);
-    victim->collideCheck(data, &list);
+    victim->collideCheck(world, &list);
     EXPECT_EQ(victim->getPendingDamage(), 122);         // 250 x 0.49
     EXPECT_EQ(victim->getStatusAilment(ailmentStun), 24);   // 50 x 0.49
     EXPECT_EQ(victim->getStatusAilment(ailmentHaste), 14);  // 30 x 0.49
@@ -155,7 +155,7 @@ TEST_F(Contact, HitsWhileStunnedWeakenTheNextHit) {
     probeUnit* v2 = victimAt(200, 200);
     toucherAt(205, 200);
     toucherAt(195, 200);
-    v2->collideCheck(data, &list);
+    v2->collideCheck(world, &list);
     EXPECT_EQ(v2->getPendingDamage(), 250 + 175);
     EXPECT_EQ(v2->getNumHitsWhileStun(), 2);
 }
@@ -170,7 +170,7 @@ TEST_F(Contact, WeakOwnerSoftensPushAndDamage) {
     probeUnit* victim = victimAt(200, 200);
     probeUnit* other = toucherAt(210, 200);
     other->setOwnerID(owner->getUnitID());
-    victim->collideCheck(data, &list);
+    victim->collideCheck(world, &list);
     EXPECT_EQ(victim->getPendingDamage(), 150);
     EXPECT_NEAR(victim->getKnockbackX(), ftofix(-2), rawSlack);
     EXPECT_EQ(victim->getKnockbackTime(), 1);
@@ -183,7 +183,7 @@ TEST_F(Contact, InvincibleUnitsTakeOnlyHelpfulAilments) {
     probeUnit* victim = victimAt(200, 200);
     victim->statusAilments[ailmentInvic] = 6;
     toucherAt(210, 200);
-    victim->collideCheck(data, &list);
+    victim->collideCheck(world, &list);
     EXPECT_EQ(victim->getPendingDamage(), 0);
     EXPECT_FALSE(victim->wasHit);
     const int expected[numAilments] = {10, 0, 0, 0, 16, 10, 0};
@@ -195,7 +195,7 @@ TEST_F(Contact, InvincibleUnitsTakeOnlyHelpfulAilments) {
     probeUnit* immune = victimAt(200, 200);
     immune->immuneToAilments = true;
     toucherAt(210, 200);
-    immune->collideCheck(data, &list);
+    immune->collideCheck(world, &list);
     EXPECT_EQ(immune->getPendingDamage(), 100);
     for (int ail = 0; ail < numAilments; ail++) EXPECT_EQ(immune->getStatusAilment(ail), 0) << ail;
     EXPECT_EQ(immune->getNumHitsWhileStun(), 0);
@@ -214,7 +214,7 @@ TEST_F(Contact, PlayerSideIgnoresDyingUnitsUnlessTheyHelp) {
         probeUnit* other = toucherAt(210, 200);
         if (c.dying) other->activity = actDying;
         other->helpsPlayer = c.helps;
-        victim->collideCheck(data, &list);
+        victim->collideCheck(world, &list);
         EXPECT_EQ(victim->getPendingDamage(), c.pending) << c.side << c.dying << c.helps;
     }
 }
@@ -229,7 +229,7 @@ TEST_F(Contact, DeathByLifetimeWallAndHit) {
         u.timeToLive = c.ttl;
         int diedAt = 0;
         for (int n = 1; n <= 20 && !diedAt; n++) {
-            u.statusCheck(data, &list);
+            u.statusCheck(world, &list);
             if (u.getPendingActivity() == actDying) diedAt = n;
         }
         EXPECT_EQ(diedAt, c.checks) << c.ttl;
@@ -237,7 +237,7 @@ TEST_F(Contact, DeathByLifetimeWallAndHit) {
         EXPECT_EQ(u.getDeathTimeRemoval(), 9);
     }
     probeUnit old;
-    for (int n = 0; n < 400; n++) old.statusCheck(data, &list);
+    for (int n = 0; n < 400; n++) old.statusCheck(world, &list);
     EXPECT_NE(old.getPendingActivity(), actDying);
 
     struct { bool diesWall, hitWall, ignoreWall, diesHit, wasHit, dies; } causes[] = {
@@ -253,7 +253,7 @@ TEST_F(Contact, DeathByLifetimeWallAndHit) {
         u.ignoreWall = c.ignoreWall;
         u.diesWhenHit = c.diesHit;
         u.wasHit = c.wasHit;
-        u.statusCheck(data, &list);
+        u.statusCheck(world, &list);
         EXPECT_EQ(u.getPendingActivity() == actDying, c.dies);
         EXPECT_EQ(u.getHP(), c.dies ? 0 : 50);
         EXPECT_FALSE(u.hitWall);
@@ -266,12 +266,12 @@ TEST_F(Contact, DyingBeatsStunAndCountsRemovalDown) {
     u.HP = -40;
     u.statusAilments[ailmentStun] = 5;
     u.attackRequest = 1;
-    u.statusCheck(data, &list);
+    u.statusCheck(world, &list);
     EXPECT_EQ(u.getPendingActivity(), actDying);
     EXPECT_EQ(u.getStunTime(), 5);
     EXPECT_EQ(u.getHP(), -40);
     EXPECT_EQ(u.attacksFired, 0);
-    u.statusCheck(data, &list);
+    u.statusCheck(world, &list);
     EXPECT_EQ(u.getDeathTimeRemoval(), 8);
 
     probeUnit stunned;
@@ -279,10 +279,10 @@ TEST_F(Contact, DyingBeatsStunAndCountsRemovalDown) {
     stunned.biggestStatusTimes[ailmentStun] = 2;
     stunned.numHitsWhileStun = 4;
     stunned.attackRequest = 1;
-    stunned.statusCheck(data, &list);
+    stunned.statusCheck(world, &list);
     EXPECT_EQ(stunned.getPendingActivity(), actStunned);
     EXPECT_EQ(stunned.getNumHitsWhileStun(), 4);
-    stunned.statusCheck(data, &list);
+    stunned.statusCheck(world, &list);
     EXPECT_EQ(stunned.getStunTime(), 0);
     EXPECT_EQ(stunned.getBiggestStatusTime(ailmentStun), 1);
     EXPECT_EQ(stunned.getNumHitsWhileStun(), 0);
@@ -295,7 +295,7 @@ TEST_F(Contact, AttackFiresWhenItsDelayHasRunOut) {
     u.attackDelay2 = 3;
     int firedAt = 0;
     for (int n = 1; n <= 10 && !firedAt; n++) {
-        u.statusCheck(data, &list);
+        u.statusCheck(world, &list);
         if (u.attacksFired) firedAt = n;
     }
     EXPECT_EQ(firedAt, 4);
@@ -314,7 +314,7 @@ TEST_F(Contact, AttackFiresWhenItsDelayHasRunOut) {
         a.attackDelay1 = c.d1;
         a.attackDelay2 = c.d2;
         a.attackDelay3 = c.d3;
-        a.statusCheck(data, &list);
+        a.statusCheck(world, &list);
         EXPECT_EQ(a.attacksFired, c.fires ? 1 : 0) << c.request;
         if (c.fires) {
             EXPECT_EQ(a.lastAttackBits, c.request);
@@ -338,7 +338,7 @@ TEST_F(Contact, ActivityChoiceByRank) {
         u.appearing = c.appearing;
         u.activity = c.current;
         u.pendingActivity = c.current;
-        u.statusCheck(data, &list);
+        u.statusCheck(world, &list);
         EXPECT_EQ(u.getPendingActivity(), c.shown) << c.active << " " << c.moveAmount << " " << c.lock;
     }
 }
@@ -359,7 +359,7 @@ TEST_F(Contact, WallsStopTheUnitAndBounceItsKnockback) {
         u->drawScale = ftofix(c.scale);
         u->knockbackX = ftofix(c.kx);
         u->knockbackY = ftofix(c.ky);
-        u->processPendingActions(data, &list);
+        u->processPendingActions(world, &list);
         EXPECT_EQ(u->getPosX(), ftofix(c.ex)) << c.x << "," << c.y;
         EXPECT_EQ(u->getPosY(), ftofix(c.ey)) << c.x << "," << c.y;
         EXPECT_EQ(u->getKnockbackX(), ftofix(c.ekx));
@@ -369,7 +369,7 @@ TEST_F(Contact, WallsStopTheUnitAndBounceItsKnockback) {
     probeUnit* ghost = victimAt(10, 10);
     ghost->ignoreWall = true;
     ghost->knockbackX = ftofix(-15);
-    ghost->processPendingActions(data, &list);
+    ghost->processPendingActions(world, &list);
     EXPECT_EQ(ghost->getPosX(), ftofix(-5));
     EXPECT_FALSE(ghost->hitWall);
 }
@@ -379,8 +379,8 @@ TEST_F(Contact, WallKillsUnitsThatDieOnIt) {
     shot->diesWhenHitsWall = true;
     shot->moveAmount = 4;
     shot->moveAngle = itofix(192);
-    shot->processPendingActions(data, &list);
-    shot->makePendingActions(data, &list);
+    shot->processPendingActions(world, &list);
+    shot->makePendingActions(world, &list);
     EXPECT_EQ(shot->getPendingActivity(), actDying);
     EXPECT_EQ(shot->getHP(), 0);
 }

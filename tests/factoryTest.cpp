@@ -44,7 +44,7 @@ struct kindNumbers {
     int invincible;  // frames of ailmentInvic after init
 };
 
-// Values in force after loadUnit and init(0, 0, 0).
+// Values in force after loadUnit and init(nullptr, 0, 0, 0).
 const kindNumbers numbersTable[] = {
     // type  class                  HP     maxHP  speed    mt ttl   aff dtr juice scale kbMul  wall   immune ignore dieHit helps  appear invic
     {1, is<playerUnit>,        1,     30000, 5 * F,  0, -256, 0, 10, 5,  F, F, false, false, false, false, false, false, 0},
@@ -66,7 +66,7 @@ TEST(factory, everyKindGetsItsClassAndNumbers) {
         factory.loadUnit(k.type, made);
         ASSERT_NE(made, nullptr);
         std::unique_ptr<unit> owned(made);
-        made->init(0, 0, 0);
+        made->init(nullptr, 0, 0, 0);
         EXPECT_TRUE(k.rightClass(made));
         EXPECT_EQ(made->getHP(), k.HP);
         EXPECT_EQ(made->getMaxHP(), k.maxHP);
@@ -98,7 +98,7 @@ TEST(factory, attackPricesOfThePlayerKinds) {
         unit* made = nullptr;
         factory.loadUnit(p.type, made);
         std::unique_ptr<unit> owned(made);
-        made->init(0, 0, 0);
+        made->init(nullptr, 0, 0, 0);
         playerUnit* player = dynamic_cast<playerUnit*>(made);
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->getAttackCost1(), p.cost1);

@@ -1,5 +1,7 @@
-// Keyboard and mouse polling: held levels, latched releases, cursor clamping
-// and the key map. The tests drive Allegro's key[] and mouse globals directly.
+// Keyboard and mouse polling into snapshots: held levels, presses and
+// releases, cursor clamping, the mute key and the key map. These tests of the
+// devices drive Allegro's key[] and mouse globals directly; the edges alone
+// are tested without them.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "input/cursor.h"
+#include "input/inputEdges.h"
 #include "input/inputObj.h"
 
 namespace {
@@ -23,16 +26,22 @@ protected:
         mouse_x = 0;
         mouse_y = 0;
     }
-    void poll(bool clearClicks) { input.processInput(639, 479, clearClicks); }
-    bool held(int slot) { return (*input.getKeyWasHit())[slot]; }
-    bool released(int slot) { return (*input.getKeyWasClicked())[slot]; }
-    bool mouseHeld(int slot) { return (*input.getMouseWasHit())[slot]; }
-    bool mouseReleased(int slot) { return (*input.getMouseWasClicked())[slot]; }
+    void poll(bool newFrame) {
+        input.setPointerBounds(639, 479);
+        last = input.poll(newFrame);
+    }
+    bool held(int slot) { return last.isHeld(slot); }
+    bool released(int slot) { return last.wasReleased(slot); }
+    bool mouseHeld(int button) { return last.isHeld(slotMouseLeft + button); }
+    bool mouseReleased(int button) { return last.wasReleased(slotMouseLeft + button); }
 
     inputObj input;
+    inputSnapshot last;
 };
 
 TEST_F(InputTest, StartsWithDefaultKeysAndNoFlags) {
+    poll(true);
+    EXPECT_EQ(last, inputSnapshot());
     const int defaults[numKeyActions] = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
     ASSERT_EQ(input.getKeyMap()->size(), 8u);
     for (int slot = 0; slot < numKeyActions; ++slot) {
@@ -72,22 +81,36 @@ TEST_F(InputTest, KeyNeverSeenDownGivesNoRelease) {
     EXPECT_FALSE(released(actionDefense));
 }
 
-TEST_F(InputTest, ReleaseStaysLatchedUntilAPollWithClearClicks) {
-    key[KEY_TAB] = 1;
-    poll(false);
-    key[KEY_TAB] = 0;
-    poll(false);
-    EXPECT_TRUE(released(actionPause));
-    for (int i = 0; i < 10; ++i) poll(false);
-    EXPECT_TRUE(released(actionPause));
-    key[KEY_TAB] = 1;  // pressed again: still latched while no tick is pending
-    poll(false);
-    EXPECT_TRUE(released(actionPause));
-    key[KEY_TAB] = 0;  // a new release in the clearing poll keeps it set
-    poll(true);
-    EXPECT_TRUE(released(actionPause));
-    poll(true);
-    EXPECT_FALSE(released(actionPause));
+// A release belongs to the one poll that sees the slot go up, a press to
+// every poll from the one that sees it go down up to the next logic frame.
+TEST(inputEdgesTest, ReleaseInOnePollPressUntilTheNextFrame) {
+    const uint16_t tab = inputSnapshot::bit(actionPause);
+    inputEdges edges;
+    inputSnapshot s = edges.next(tab, 0, 0, false);
+    EXPECT_EQ(s.held, tab);
+    EXPECT_EQ(s.pressed, tab);
+    EXPECT_EQ(s.released, 0);
+    s = edges.next(0, 0, 0, false);  // up again before any logic frame
+    EXPECT_EQ(s.held, 0);
+    EXPECT_EQ(s.pressed, tab) << "the press waits for the logic frame";
+    EXPECT_EQ(s.released, tab);
+    s = edges.next(0, 0, 0, true);
+    EXPECT_EQ(s.pressed, tab) << "the logic frame sees it";
+    EXPECT_EQ(s.released, 0) << "a release is reported once";
+    s = edges.next(0, 0, 0, true);
+    EXPECT_EQ(s, inputSnapshot());
+}
+
+TEST(inputEdgesTest, AimMovementBeyondTheSnapshotsRangeIsCappedNotWrapped) {
+    inputEdges edges;
+    inputSnapshot s = edges.next(0, 40000, -40000, true);
+    EXPECT_EQ(s.aimX, 32767);
+    EXPECT_EQ(s.aimY, -32768);
+    s = edges.next(0, -7, 12, true);
+    EXPECT_EQ(s.aimX, -7);
+    EXPECT_EQ(s.aimY, 12);
+    EXPECT_EQ(s.stickX, 0);
+    EXPECT_EQ(s.stickY, 0);
 }
 
 TEST_F(InputTest, TwoSlotsOnOneKeyBothFollowIt) {
@@ -112,7 +135,7 @@ TEST_F(InputTest, KeyCodesOutsideTheKeyTableReadAsUp) {
     EXPECT_TRUE(held(7));  // 126 is the last real key
 }
 
-TEST_F(InputTest, MouseButtonsLatchLikeKeys) {
+TEST_F(InputTest, MouseButtonsAreSlotsLikeKeys) {
     mouse_b = 2;  // right button only
     poll(true);
     EXPECT_FALSE(mouseHeld(mouseLeft));
@@ -123,13 +146,40 @@ TEST_F(InputTest, MouseButtonsLatchLikeKeys) {
     EXPECT_TRUE(mouseReleased(mouseRight));
     EXPECT_TRUE(mouseHeld(mouseLeft));
     EXPECT_TRUE(mouseHeld(mouseMiddle));
+    EXPECT_EQ(last.pressed, inputSnapshot::bit(slotMouseLeft) | inputSnapshot::bit(slotMouseMiddle));
     mouse_b = 0;
     poll(false);
     EXPECT_TRUE(mouseReleased(mouseLeft));
-    EXPECT_TRUE(mouseReleased(mouseRight));
+    EXPECT_FALSE(mouseReleased(mouseRight));
     EXPECT_TRUE(mouseReleased(mouseMiddle));
+    EXPECT_EQ(last.held, 0);
     poll(true);
     for (int b = 0; b < numMouseButtons; ++b) EXPECT_FALSE(mouseReleased(b));
+}
+
+TEST_F(InputTest, MuteKeyCountsOncePerPressUnlessBoundToAnAction) {
+    int presses = 0;
+    auto pressM = [&] {
+        key[KEY_M] = 1;
+        poll(true);
+        presses += input.mutePressed();
+        poll(true);  // held: no second press
+        presses += input.mutePressed();
+        key[KEY_M] = 0;
+        poll(true);
+        presses += input.mutePressed();
+    };
+    pressM();
+    pressM();
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(last, inputSnapshot()) << "M is no action";
+
+    std::vector<int> map = *input.getKeyMap();
+    map[actionDefense] = KEY_M;
+    input.setKeyMap(&map);
+    presses = 0;
+    pressM();
+    EXPECT_EQ(presses, 0);
 }
 
 TEST_F(InputTest, MousePositionIsClampedToTheScreen) {
@@ -151,13 +201,10 @@ TEST_F(InputTest, MousePositionIsClampedToTheScreen) {
 
 TEST_F(InputTest, NoMouseDriverMeansNoMovement) {
     ASSERT_EQ(mouse_driver, nullptr);
-    input.getCursor()->setMouseMickeys(9, 9);
     mouse_x = 100;
     poll(true);
-    int mx = -1, my = -1;
-    input.getCursor()->getMouseMickeys(mx, my);
-    EXPECT_EQ(mx, 0);
-    EXPECT_EQ(my, 0);
+    EXPECT_EQ(last.aimX, 0);
+    EXPECT_EQ(last.aimY, 0);
 }
 
 TEST_F(InputTest, SetKeyMapCopiesAllButMinusOne) {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "content/loader.h"
-#include "input/cursor.h"
-#include "input/inputObj.h"
+#include "input/inputSnapshot.h"
 #include "kinds/badMojoUnit.h"
 #include "kinds/playerAimUnit.h"
 #include "kinds/playerUnit.h"
@@ -17,7 +16,6 @@
 #include "kinds/rizidiCircleUnit.h"
 #include "kinds/rizidiUnit.h"
 #include "kinds/vuzu.h"
-#include "shell/dataObj.h"
 #include "unitTestKit.h"
 #include "units/unitCreate.h"
 #include "units/unitList.h"
@@ -37,14 +35,16 @@ protected:
         if (pictures) unload_datafile(pictures);
     }
 
-    inputObj* input() { return data.getInputObj(); }
-    void holdKey(int slot, bool on = true) { (*input()->getKeyWasHit())[slot] = on; }
-    void releaseKey(int slot, bool on = true) { (*input()->getKeyWasClicked())[slot] = on; }
-    void holdButton(int slot, bool on = true) { (*input()->getMouseWasHit())[slot] = on; }
-    void releaseButton(int slot, bool on = true) { (*input()->getMouseWasClicked())[slot] = on; }
-    void clearInput() {
-        for (int i = 0; i < numKeyActions; i++) holdKey(i, false), releaseKey(i, false);
-        for (int i = 0; i < numMouseButtons; i++) holdButton(i, false), releaseButton(i, false);
+    // The frame's snapshot, slot by slot.
+    static void setBit(uint16_t& bits, int slot, bool on) {
+        bits = static_cast<uint16_t>(on ? bits | inputSnapshot::bit(slot) : bits & ~inputSnapshot::bit(slot));
+    }
+    void holdKey(int slot, bool on = true) { setBit(world.input.held, slot, on); }
+    void releaseKey(int slot, bool on = true) { setBit(world.input.released, slot, on); }
+    void clearInput() { world.input = inputSnapshot(); }
+    void aim(int mx, int my) {
+        world.input.aimX = static_cast<int16_t>(mx);
+        world.input.aimY = static_cast<int16_t>(my);
     }
 
     rizidiUnit* makeRizidi(int x = 250, int y = 200) {
@@ -58,7 +58,7 @@ protected:
     }
     int countOf(int type) { return (int)units.search(units.getUnits(), 0, type)->size(); }
 
-    dataObj data;
+    battleWorld world;
     unitList units;
     loader factory;
     DATAFILE* pictures = nullptr;
@@ -96,7 +96,7 @@ TEST_F(battleField, directionKeysAndTheirOverrides) {
         holdKey(actionLeft, c.left);
         holdKey(actionRight, c.right);
         rizidi->setMoveAngle(itofix(7));
-        rizidi->processInput(&data, &units);
+        rizidi->processInput(&world, &units);
         EXPECT_EQ(rizidi->getMoveAmount(), c.amount);
         EXPECT_EQ(rizidi->getMoveAngle(), itofix(c.angle));
     }
@@ -105,14 +105,14 @@ TEST_F(battleField, directionKeysAndTheirOverrides) {
 TEST_F(battleField, facesTheAimMarkerUnlessMovementIsLocked) {
     rizidiUnit* rizidi = makeRizidi();
     makeMarker(rizidi, itofix(40));
-    rizidi->processInput(&data, &units);
+    rizidi->processInput(&world, &units);
     EXPECT_EQ(rizidi->getDrawAngle(), itofix(40));
     EXPECT_EQ(units.getQueueSize(), 0);  // the marker exists, none is queued
 
     unitPeek::moveLockTimeOf(rizidi) = 5;
     rizidi->setDrawAngle(itofix(3));
     holdKey(actionUp);
-    rizidi->processInput(&data, &units);
+    rizidi->processInput(&world, &units);
     EXPECT_EQ(rizidi->getDrawAngle(), itofix(3));
     EXPECT_EQ(rizidi->getMoveAmount(), 0);
 }
@@ -127,11 +127,11 @@ TEST_F(battleField, stunnedOrDyingRizidiOnlyCallsBackItsMarker) {
         unitPeek::activityOf(rizidi) = act;
         unitPeek::moveAmountOf(rizidi) = 4;
         holdKey(actionUp);
-        holdButton(mouseLeft);
-        releaseButton(mouseRight);
+        holdKey(slotMouseLeft);
+        releaseKey(slotMouseRight);
         releaseKey(actionDefense);
 
-        rizidi->processInput(&data, &units);
+        rizidi->processInput(&world, &units);
         EXPECT_EQ(rizidi->getMoveAmount(), 0);
         EXPECT_EQ(rizidi->getMoveAngle(), itofix(20));
         EXPECT_EQ(rizidi->getDrawAngle(), itofix(10));
@@ -151,7 +151,7 @@ TEST_F(battleField, stunnedOrDyingRizidiOnlyCallsBackItsMarker) {
         units.createUnits();
         ASSERT_EQ(countOf(typePlayerAim), 1);
         units.search(units.getUnits(), 0, typePlayerAim)->front()->setDrawAngle(itofix(99));
-        rizidi->processInput(&data, &units);
+        rizidi->processInput(&world, &units);
         EXPECT_EQ(rizidi->getDrawAngle(), itofix(10));
         EXPECT_EQ(units.getQueueSize(), 0);
     }
@@ -181,16 +181,16 @@ TEST_F(battleField, attackRequestsFromButtonsAndKeys) {
         const requestCase& c = cases[i];
         SCOPED_TRACE(i);
         clearInput();
-        holdButton(mouseLeft, c.leftHeld);
-        holdButton(mouseRight, c.rightHeld);
-        releaseButton(mouseRight, c.rightReleased);
+        holdKey(slotMouseLeft, c.leftHeld);
+        holdKey(slotMouseRight, c.rightHeld);
+        releaseKey(slotMouseRight, c.rightReleased);
         releaseKey(actionDefense, c.defenseReleased);
-        releaseButton(mouseMiddle, c.middleReleased);
+        releaseKey(slotMouseMiddle, c.middleReleased);
         unitPeek::attackDelay1Of(rizidi) = c.delay1;
         unitPeek::attackDelay2Of(rizidi) = c.delay2;
         unitPeek::attackDelay3Of(rizidi) = c.delay3;
         unitPeek::attackRequestOf(rizidi) = c.before;
-        rizidi->processInput(&data, &units);
+        rizidi->processInput(&world, &units);
         EXPECT_EQ(rizidi->getAttackRequest(), c.after);
     }
 }
@@ -214,7 +214,7 @@ TEST_F(battleField, circlingProjectilesTopTheRingUpAsFarAsHPAllows) {
         rizidi->setHP(c.HP);
         for (int i = 0; i < c.circling; i++) spawn(units, factory, typeRizidiCircle, 100, 150, rizidi->getUnitID());
 
-        rizidi->addAttacks(&data, &units, 2);
+        rizidi->addAttacks(&world, &units, 2);
         EXPECT_EQ(rizidi->getHP(), c.HPAfter);
         EXPECT_EQ(unitPeek::attackDelay2Of(rizidi), 5 * c.bought);
         EXPECT_EQ(unitPeek::attackDelay1Of(rizidi), 5 * c.bought);
@@ -243,7 +243,7 @@ TEST_F(battleField, explosionNeedsMoreThanItsPriceAndLocksRizidi) {
         rizidiUnit* rizidi = makeRizidi(60, 70);
         rizidi->setDrawAngle(itofix(50));
         rizidi->setHP(c.HP);
-        rizidi->addAttacks(&data, &units, 4);
+        rizidi->addAttacks(&world, &units, 4);
         int lock = c.bought ? 30 : 0;
         EXPECT_EQ(rizidi->getHP(), c.bought ? c.HP - 1500 : c.HP);
         EXPECT_EQ(unitPeek::attackDelay1Of(rizidi), lock);
@@ -267,7 +267,7 @@ TEST_F(battleField, shotIsFreeAndFliesWhereRizidiFaces) {
     rizidiUnit* rizidi = makeRizidi(90, 90);
     rizidi->setDrawAngle(itofix(64));
     rizidi->setHP(1);
-    rizidi->addAttacks(&data, &units, 1);
+    rizidi->addAttacks(&world, &units, 1);
     EXPECT_EQ(rizidi->getHP(), 1);
     EXPECT_EQ(rizidi->getActiveAttacks(), 1);
     EXPECT_EQ(unitPeek::attackDelay1Of(rizidi), 5);
@@ -276,12 +276,12 @@ TEST_F(battleField, shotIsFreeAndFliesWhereRizidiFaces) {
     unit* shot = units.search(units.getUnits(), 0, typeRizidiShot)->front();
     EXPECT_EQ(shot->getMoveAngle(), itofix(64));
     EXPECT_EQ(shot->getOwnerID(), rizidi->getUnitID());
-    shot->processInput(&data, &units);
+    shot->processInput(&world, &units);
     EXPECT_EQ(shot->getMoveAmount(), 4);
     EXPECT_EQ(shot->getDrawAngle(), 0);
     // Straight along its heading: 20 pixels to the right per frame.
-    shot->makePendingActions(&data, &units);
-    shot->processPendingActions(&data, &units);
+    shot->makePendingActions(&world, &units);
+    shot->processPendingActions(&world, &units);
     EXPECT_EQ(shot->getPosX(), itofix(110));
     EXPECT_EQ(shot->getPosY(), itofix(90));
 }
@@ -290,11 +290,11 @@ TEST_F(battleField, shotIsFreeAndFliesWhereRizidiFaces) {
 TEST_F(battleField, holdingTheLeftButtonShootsEveryFifthFrame) {
     rizidiUnit* rizidi = makeRizidi();
     makeMarker(rizidi, itofix(64));
-    holdButton(mouseLeft);
+    holdKey(slotMouseLeft);
     std::vector<int> shotFrames;
     int shots = 0;
     for (int frame = 1; frame <= 20; frame++) {
-        units.runFrame(&data);
+        units.runFrame(&world);
         int now = countOf(typeRizidiShot);
         if (now > shots) shotFrames.push_back(frame);
         EXPECT_LE(now - shots, 1);
@@ -317,8 +317,8 @@ TEST_F(battleField, explosionFromKeyOrMiddleButtonThenThirtyFramesOfLock) {
         if (byKey)
             releaseKey(actionDefense);
         else
-            releaseButton(mouseMiddle);
-        units.runFrame(&data);
+            releaseKey(slotMouseMiddle);
+        units.runFrame(&world);
         EXPECT_EQ(countOf(typePolosion), 1);
         EXPECT_EQ(rizidi->getHP(), 1500);
         clearInput();
@@ -326,16 +326,16 @@ TEST_F(battleField, explosionFromKeyOrMiddleButtonThenThirtyFramesOfLock) {
         // Everything asked for during the lock is refused.
         marker->setDrawAngle(itofix(64));
         holdKey(actionUp);
-        holdButton(mouseLeft);
-        releaseButton(mouseRight);
+        holdKey(slotMouseLeft);
+        releaseKey(slotMouseRight);
         for (int frame = 2; frame <= 30; frame++) {
-            units.runFrame(&data);
+            units.runFrame(&world);
             ASSERT_EQ(rizidi->getPosY(), itofix(200)) << "frame " << frame;
             ASSERT_EQ(rizidi->getDrawAngle(), 0) << "frame " << frame;
             ASSERT_EQ(countOf(typeRizidiShot), 0) << "frame " << frame;
             ASSERT_EQ(countOf(typeRizidiCircle), 0) << "frame " << frame;
         }
-        units.runFrame(&data);
+        units.runFrame(&world);
         EXPECT_LT(rizidi->getPosY(), itofix(200));
         EXPECT_EQ(rizidi->getDrawAngle(), itofix(64));
         // The held button and the latched release both fire at once.
@@ -364,7 +364,7 @@ TEST_F(battleField, hpBarColourRamp) {
     struct pricedPlayer : playerUnit {
         void setPrices(int c2, int c3) { attackCost2 = c2, attackCost3 = c3; }
     } plain;
-    plain.init(0, 0, 0);
+    plain.init(nullptr, 0, 0, 0);
     plain.setPrices(200, 1500);
     plain.setMaxHP(3000);
     colourCase plainCases[] = {
@@ -404,10 +404,10 @@ TEST_F(battleField, aimMarkerSnapsOrTurnsWithTheMouse) {
     unit* marker = makeMarker(owner, 0);
     for (const aimCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mx << "," << c.my << " threshold " << c.threshold);
-        input()->setControlThreshold(c.threshold);
-        input()->getCursor()->setMouseMickeys(c.mx, c.my);
+        world.controlThreshold = c.threshold;
+        aim(c.mx, c.my);
         marker->setDrawAngle(c.start);
-        marker->processInput(&data, &units);
+        marker->processInput(&world, &units);
         EXPECT_EQ(marker->getDrawAngle(), c.expected);
     }
 }
@@ -415,18 +415,18 @@ TEST_F(battleField, aimMarkerSnapsOrTurnsWithTheMouse) {
 TEST_F(battleField, aimMarkerDiagonalAndWithoutOwner) {
     unit* owner = makeRizidi();
     unit* marker = makeMarker(owner, 0);
-    input()->setControlThreshold(0);
-    input()->getCursor()->setMouseMickeys(5, -5);  // up and to the right
-    marker->processInput(&data, &units);
+    world.controlThreshold = 0;
+    aim(5, -5);  // up and to the right
+    marker->processInput(&world, &units);
     EXPECT_NEAR(marker->getDrawAngle(), itofix(32), 0x200);
-    input()->getCursor()->setMouseMickeys(-5, 5);  // down and to the left
-    marker->processInput(&data, &units);
+    aim(-5, 5);  // down and to the left
+    marker->processInput(&world, &units);
     EXPECT_NEAR(marker->getDrawAngle(), -itofix(96), 0x200);
 
     unit* orphan = spawn(units, factory, typePlayerAim, 10, 10, 99);
     orphan->setDrawAngle(itofix(17));
-    input()->getCursor()->setMouseMickeys(40, 0);
-    orphan->processInput(&data, &units);
+    aim(40, 0);
+    orphan->processInput(&world, &units);
     EXPECT_EQ(orphan->getDrawAngle(), itofix(17));
 }
 
@@ -451,7 +451,7 @@ TEST_F(battleField, ringKeepsItsProjectilesSpread) {
         for (int i = 0; i < c.count; i++)
             ring.push_back(dynamic_cast<rizidiCircleUnit*>(
                 spawn(units, factory, typeRizidiCircle, 200, 200, rizidi->getUnitID())));
-        for (rizidiCircleUnit* p : ring) p->processInput(&data, &units);
+        for (rizidiCircleUnit* p : ring) p->processInput(&world, &units);
         for (int i = 0; i < c.count; i++) {
             EXPECT_EQ(ring[i]->getOrbitAngle(), c.angles[i]) << i;
             EXPECT_EQ(ring[i]->getDrawAngle(), -itofix(c.angles[i])) << i;
@@ -468,15 +468,15 @@ TEST_F(battleField, projectileStartsBelowRizidiAndTurnsOnceIn64Frames) {
     ASSERT_NE(circle, nullptr);
 
     // Its first step leaves the bottom towards Rizidi's right.
-    circle->processInput(&data, &units);
-    circle->makePendingActions(&data, &units);
-    circle->processPendingActions(&data, &units);
+    circle->processInput(&world, &units);
+    circle->makePendingActions(&world, &units);
+    circle->processPendingActions(&world, &units);
     EXPECT_GT(circle->getPosX(), itofix(200));
     EXPECT_LT(circle->getPosX(), itofix(206));
     EXPECT_GT(circle->getPosY(), itofix(249));
     EXPECT_LE(circle->getPosY(), itofix(250));
 
-    for (int frame = 2; frame <= 64; frame++) circle->processInput(&data, &units);
+    for (int frame = 2; frame <= 64; frame++) circle->processInput(&world, &units);
     EXPECT_EQ(circle->getOrbitAngle(), 0);
     EXPECT_EQ(unitPeek::moveOffsetXOf(circle), 0);
     EXPECT_EQ(unitPeek::moveOffsetYOf(circle), itofix(50));
@@ -484,7 +484,7 @@ TEST_F(battleField, projectileStartsBelowRizidiAndTurnsOnceIn64Frames) {
     // Not Rizidi's: it never joins the ring and stays at the bottom.
     unit* vz = spawn(units, factory, typeVuzu, 50, 50, -1, 15, 60, 0);
     unit* stray = spawn(units, factory, typeRizidiCircle, 50, 50, vz->getUnitID());
-    stray->processInput(&data, &units);
+    stray->processInput(&world, &units);
     EXPECT_EQ(dynamic_cast<rizidiCircleUnit*>(stray)->getOrbitAngle(), 0);
     EXPECT_EQ(unitPeek::moveOffsetYOf(stray), itofix(50));
 }
@@ -493,7 +493,7 @@ TEST_F(battleField, explosionGrowsWhereItWasSetOff) {
     polosionUnit* blast = dynamic_cast<polosionUnit*>(spawn(units, factory, typePolosion, 120, 130));
     ASSERT_NE(blast, nullptr);
     for (int step = 0; step < 3; step++) {
-        blast->processInput(&data, &units);
+        blast->processInput(&world, &units);
         EXPECT_EQ(blast->getDrawScale(), step * 1966);
         EXPECT_EQ(blast->getGrowStep(), step + 1);
         EXPECT_EQ(unitPeek::moveOffsetXOf(blast), itofix(120));
@@ -514,7 +514,7 @@ TEST_F(battleField, vuzuAimsThenChargesThenAimsAgain) {
         SCOPED_TRACE(frame);
         // The target moves while the Vuzu charges; the charge keeps its direction.
         if (frame == 20) rizidi->setPos(itofix(100), itofix(300));
-        v->processInput(&data, &units);
+        v->processInput(&world, &units);
         bool charging = (frame >= 16 && frame <= 75) || frame == 91;
         EXPECT_EQ(v->getMoveAmount(), charging ? 4 : 0);
         int expectedAim = frame < 20 || (frame >= 16 && frame <= 75) ? itofix(64) : -itofix(128);
@@ -528,7 +528,7 @@ TEST_F(battleField, vuzuWithoutTargetKeepsItsAimAndAlternates) {
     int aim = v->getAimAngle();
     std::vector<int> amounts;
     for (int frame = 1; frame <= 10; frame++) {
-        v->processInput(&data, &units);
+        v->processInput(&world, &units);
         amounts.push_back(v->getMoveAmount());
         EXPECT_EQ(v->getMoveAngle(), aim);
     }
@@ -540,28 +540,33 @@ TEST_F(battleField, stunnedOrDyingVuzuKeepsItsPhase) {
         units.clearAll();
         makeRizidi(400, 100);
         vuzu* v = dynamic_cast<vuzu*>(spawn(units, factory, typeVuzu, 100, 100, -1, 15, 60, 0));
-        for (int i = 0; i < 5; i++) v->processInput(&data, &units);
+        for (int i = 0; i < 5; i++) v->processInput(&world, &units);
         EXPECT_EQ(v->getPhaseTime(), 10);
         unitPeek::activityOf(v) = act;
         v->setMoveAngle(itofix(3));
-        for (int i = 0; i < 8; i++) v->processInput(&data, &units);
+        for (int i = 0; i < 8; i++) v->processInput(&world, &units);
         EXPECT_EQ(v->getPhaseTime(), 10) << act;
         EXPECT_FALSE(v->isCharging());
         EXPECT_EQ(v->getMoveAngle(), itofix(3));
         unitPeek::activityOf(v) = actIdle;
-        v->processInput(&data, &units);
+        v->processInput(&world, &units);
         EXPECT_EQ(v->getPhaseTime(), 9);
     }
 }
 
 TEST_F(battleField, vuzuStartsFacingARandomWholeDirection) {
+    units.setWorld(&world);
     for (unsigned seed : {1u, 7u, 12345u}) {
-        std::srand(seed);
-        int expected = std::rand() % 256;
-        std::srand(seed);
+        randomSource same(seed);
+        int expected = same.next() % 256;
+        world.random.reseed(seed);
         vuzu* v = dynamic_cast<vuzu*>(spawn(units, factory, typeVuzu, 100, 100, -1, 15, 60, 0));
         EXPECT_EQ(v->getAimAngle(), itofix(expected)) << seed;
+        EXPECT_EQ(world.random.next(), same.next()) << "one number taken, seed " << seed;
     }
+    units.setWorld(nullptr);
+    vuzu* outside = dynamic_cast<vuzu*>(spawn(units, factory, typeVuzu, 100, 100, -1, 15, 60, 0));
+    EXPECT_EQ(outside->getAimAngle(), 0) << "made outside a battle";
 }
 
 TEST_F(battleField, dodIzazCreepsWhenClose) {
@@ -574,7 +579,7 @@ TEST_F(battleField, dodIzazCreepsWhenClose) {
         units.clearAll();
         makeRizidi(100, 200);
         badMojoUnit* mojo = dynamic_cast<badMojoUnit*>(spawn(units, factory, typeBadMojo, 100 + c.distance, 200));
-        mojo->processInput(&data, &units);
+        mojo->processInput(&world, &units);
         EXPECT_EQ(mojo->getMoveAmount(), c.amount);
         EXPECT_EQ(mojo->getMoveAngle(), itofix(192));  // towards Rizidi on its left
         EXPECT_EQ(mojo->getDrawAngle(), itofix(192));
@@ -583,14 +588,14 @@ TEST_F(battleField, dodIzazCreepsWhenClose) {
 
 TEST_F(battleField, dodIzazWithoutTargetOrWhileStunned) {
     badMojoUnit* mojo = dynamic_cast<badMojoUnit*>(spawn(units, factory, typeBadMojo, 100, 200));
-    mojo->processInput(&data, &units);
+    mojo->processInput(&world, &units);
     EXPECT_EQ(mojo->getMoveAmount(), 4);  // keeps going its last way
     EXPECT_EQ(mojo->getMoveAngle(), 0);
 
     makeRizidi(100, 100);
     unitPeek::activityOf(mojo) = actStunned;
     unitPeek::moveAmountOf(mojo) = 0;
-    mojo->processInput(&data, &units);
+    mojo->processInput(&world, &units);
     EXPECT_EQ(mojo->getMoveAmount(), 0);
     EXPECT_EQ(mojo->getMoveAngle(), 0);
 }
@@ -598,21 +603,21 @@ TEST_F(battleField, dodIzazWithoutTargetOrWhileStunned) {
 TEST_F(battleField, pushedJuiceBoxStaysWhereItWasPushed) {
     unit* box = spawn(units, factory, typeJuiceBox, 100, 100);
     for (int frame = 0; frame < 3; frame++) {
-        box->processInput(&data, &units);
-        box->processPendingActions(&data, &units);
+        box->processInput(&world, &units);
+        box->processPendingActions(&world, &units);
     }
     EXPECT_EQ(box->getPosX(), itofix(100));
     EXPECT_EQ(box->getPosY(), itofix(100));
 
     // A push of 6 pixels for one frame.
     unitPeek::knockbackXOf(box) = itofix(6);
-    box->processInput(&data, &units);
-    box->processPendingActions(&data, &units);
+    box->processInput(&world, &units);
+    box->processPendingActions(&world, &units);
     EXPECT_EQ(box->getPosX(), itofix(106));
     unitPeek::knockbackXOf(box) = 0;
     for (int frame = 0; frame < 3; frame++) {
-        box->processInput(&data, &units);
-        box->processPendingActions(&data, &units);
+        box->processInput(&world, &units);
+        box->processPendingActions(&world, &units);
     }
     EXPECT_EQ(box->getPosX(), itofix(106));
     EXPECT_EQ(box->getPosY(), itofix(100));

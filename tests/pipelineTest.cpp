@@ -12,7 +12,7 @@ const int rawSlack = 64;
 
 class Pipeline : public ::testing::Test {
 protected:
-    void SetUp() override { data = freshArenaData(500, 400); }
+    void SetUp() override { world = freshArenaWorld(500, 400); }
 
     probeUnit* add(double x, double y, int side = sideNeither) {
         probeUnit* u = new probeUnit();
@@ -22,7 +22,7 @@ protected:
         return u;
     }
 
-    dataObj* data = nullptr;
+    battleWorld* world = nullptr;
     unitList list;
 };
 
@@ -39,7 +39,7 @@ TEST_F(Pipeline, MovementFollowsHeadingSpeedAndAilments) {
         u->moveAngle = itofix(c.heading);
         u->statusAilments[ailmentHaste] = c.haste;
         u->statusAilments[ailmentSlow] = c.slow;
-        u->processPendingActions(data, &list);
+        u->processPendingActions(world, &list);
         EXPECT_NEAR(u->getPosX(), ftofix(250 + c.dx), rawSlack) << c.heading << " " << c.haste << " " << c.slow;
         EXPECT_NEAR(u->getPosY(), ftofix(200 + c.dy), rawSlack) << c.heading << " " << c.haste << " " << c.slow;
     }
@@ -47,11 +47,11 @@ TEST_F(Pipeline, MovementFollowsHeadingSpeedAndAilments) {
     probeUnit* half = add(250, 200);
     half->moveAmount = 2;
     half->moveAngle = itofix(64);
-    half->processPendingActions(data, &list);
+    half->processPendingActions(world, &list);
     EXPECT_NEAR(half->getPosX(), ftofix(252.5), rawSlack);
     probeUnit* still = add(250, 200);
     still->moveAngle = itofix(64);
-    still->processPendingActions(data, &list);
+    still->processPendingActions(world, &list);
     EXPECT_EQ(still->getPosX(), itofix(250));
 }
 
@@ -62,7 +62,7 @@ TEST_F(Pipeline, OffsetAndOwnerMovementModes) {
     follower->setOwnerID(owner->getUnitID());
     follower->moveOffsetX = itofix(50);
     follower->moveOffsetY = ftofix(-20);
-    follower->processPendingActions(data, &list);
+    follower->processPendingActions(world, &list);
     EXPECT_EQ(follower->getPosX(), itofix(150));
     EXPECT_EQ(follower->getPosY(), itofix(80));
 
@@ -71,7 +71,7 @@ TEST_F(Pipeline, OffsetAndOwnerMovementModes) {
     pinned->moveOffsetX = itofix(40);
     pinned->moveOffsetY = itofix(60);
     pinned->knockbackX = itofix(3);
-    pinned->processPendingActions(data, &list);
+    pinned->processPendingActions(world, &list);
     EXPECT_EQ(pinned->getPosX(), itofix(43));
     EXPECT_EQ(pinned->getPosY(), itofix(60));
 
@@ -80,14 +80,14 @@ TEST_F(Pipeline, OffsetAndOwnerMovementModes) {
     owner->deathTimeRemoval = 0;
     list.cullUnits();
     follower->knockbackX = itofix(2);
-    follower->processPendingActions(data, &list);
+    follower->processPendingActions(world, &list);
     EXPECT_EQ(follower->getPosX(), itofix(152));
     EXPECT_EQ(follower->getPosY(), itofix(80));
 
     probeUnit* odd = add(200, 200);
     odd->moveType = 7;
     odd->moveAmount = 4;
-    odd->processPendingActions(data, &list);
+    odd->processPendingActions(world, &list);
     EXPECT_EQ(odd->getPosX(), itofix(200));
     EXPECT_EQ(odd->getPosY(), itofix(200));
 }
@@ -102,7 +102,7 @@ TEST_F(Pipeline, KnockbackIsCappedAndScaledOnlyAboveTheCap) {
         u->knockbackX = ftofix(c.kx);
         u->knockbackY = ftofix(c.ky);
         u->knockbackMul = ftofix(c.mul);
-        u->processPendingActions(data, &list);
+        u->processPendingActions(world, &list);
         EXPECT_NEAR(u->getKnockbackX(), ftofix(c.ex), rawSlack) << c.kx << "," << c.ky << " x" << c.mul;
         EXPECT_NEAR(u->getKnockbackY(), ftofix(c.ey), rawSlack) << c.kx << "," << c.ky << " x" << c.mul;
         EXPECT_NEAR(u->getPosX(), ftofix(250 + c.ex), rawSlack);
@@ -148,7 +148,7 @@ TEST_F(Pipeline, JuiceMultipliersForKillStunAndHit) {
         enemy->pendingActivity = c.pendingActivity;
         enemy->statusAilments[ailmentStun] = c.stun;
         l.addUnit(enemy);
-        enemy->processPendingActions(data, &l);
+        enemy->processPendingActions(world, &l);
         EXPECT_EQ(player->getPendingDamage(), c.juice) << c.what;
         EXPECT_EQ(second->getPendingDamage(), 0) << c.what;
         EXPECT_EQ(bystander->getPendingDamage(), 0) << c.what;
@@ -160,7 +160,7 @@ TEST_F(Pipeline, NoPlayerNoJuiceAndNoListNoCrash) {
     probeUnit* enemy = add(250, 200, sideEnemy);
     enemy->pendingDamage = 5;
     enemy->HP = 3;
-    enemy->processPendingActions(data, &list);
+    enemy->processPendingActions(world, &list);
     EXPECT_EQ(enemy->getHP(), -2);
 
     probeUnit loose;
@@ -168,7 +168,7 @@ TEST_F(Pipeline, NoPlayerNoJuiceAndNoListNoCrash) {
     loose.setOwnerID(0);
     loose.pendingDamage = 1;
     loose.HP = 5;
-    loose.processPendingActions(data, nullptr);
+    loose.processPendingActions(world, nullptr);
     EXPECT_EQ(loose.getHP(), 4);
 }
 
@@ -191,7 +191,7 @@ TEST_F(Pipeline, PlayerOwnJuiceDecidesInvincibility) {
         player->juiceValue = c.juiceValue;
         player->pendingDamage = c.damage;
         l.addUnit(player);
-        player->processPendingActions(data, &l);
+        player->processPendingActions(world, &l);
         EXPECT_EQ(player->getHP(), c.hpAfter) << c.damage;
         EXPECT_EQ(player->getInvicTime(), c.invicAfter) << c.damage;
         EXPECT_EQ(player->getPendingDamage(), 0);
@@ -207,15 +207,15 @@ TEST_F(Pipeline, AilmentsRunDownAndInvincibilityTwiceAsFast) {
         u->statusAilments[code] = 3;
         u->biggestStatusTimes[code] = 9;
     }
-    u->processPendingActions(data, &list);
+    u->processPendingActions(world, &list);
     for (int code = 0; code < numAilments; code++)
         EXPECT_EQ(u->getStatusAilment(code), code == ailmentInvic ? 1 : 2) << code;
-    u->processPendingActions(data, &list);
+    u->processPendingActions(world, &list);
     EXPECT_EQ(u->getStatusAilment(ailmentInvic), 0);
     EXPECT_EQ(u->getBiggestStatusTime(ailmentInvic), 1);
     EXPECT_EQ(u->getStatusAilment(ailmentSlow), 1);
     EXPECT_EQ(u->getBiggestStatusTime(ailmentSlow), 9);
-    u->processPendingActions(data, &list);
+    u->processPendingActions(world, &list);
     EXPECT_EQ(u->getStatusAilment(ailmentSlow), 0);
     EXPECT_EQ(u->getBiggestStatusTime(ailmentSlow), 1);
 }
@@ -228,7 +228,7 @@ TEST_F(Pipeline, HitPointsNeverEndAboveTheCeiling) {
         u->HP = c.hp;
         u->maxHP = c.maxHP;
         u->pendingDamage = c.pending;
-        u->processPendingActions(data, &list);
+        u->processPendingActions(world, &list);
         EXPECT_EQ(u->getHP(), c.after) << c.hp << " " << c.pending;
     }
 }
@@ -237,15 +237,15 @@ TEST_F(Pipeline, KnockbackStopsWhenItsTimeHasRunOut) {
     probeUnit* u = add(250, 200);
     u->knockbackX = itofix(3);
     u->knockbackTime = 2;
-    u->makePendingActions(data, &list);
+    u->makePendingActions(world, &list);
     EXPECT_EQ(u->getKnockbackX(), itofix(3));
     EXPECT_EQ(u->getKnockbackTime(), 1);
-    u->makePendingActions(data, &list);
+    u->makePendingActions(world, &list);
     EXPECT_EQ(u->getKnockbackX(), itofix(3));
     EXPECT_EQ(u->getKnockbackTime(), 0);
-    u->makePendingActions(data, &list);
+    u->makePendingActions(world, &list);
     EXPECT_EQ(u->getKnockbackX(), 0);
     u->knockbackTime = 45;
-    u->makePendingActions(data, &list);
+    u->makePendingActions(world, &list);
     EXPECT_EQ(u->getKnockbackTime(), 29);
 }

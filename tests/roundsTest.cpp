@@ -106,7 +106,8 @@ protected:
         EXPECT_EQ(v->getHPBarStartY(), expected.getHPBarStartY());
     }
 
-    dataObj data;
+    dataObj data;  // the screen layout
+    battleWorld world;
     unitList units;
     loader factory;
     DATAFILE* pictures = nullptr;
@@ -125,9 +126,9 @@ TEST_F(rounds, everyBattleRoundSetsItsArenaTextColoursAndUnits) {
         std::strcpy(desc, "previous text");
         int next = 42;
 
-        factory.loadRound(c.round, next, &units, roundPic, &data, pictures, false, desc);
+        factory.loadRound(c.round, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
 
-        arena* field = data.getArena();
+        arena* field = world.getArena();
         EXPECT_EQ(field->getArenaSizeX(), c.width);
         EXPECT_EQ(field->getArenaSizeY(), c.height);
         EXPECT_EQ(field->getArenaPic(), dataObj::getPic(pictures, c.arenaPic));
@@ -172,7 +173,7 @@ TEST_F(rounds, everyBattleRoundSetsItsArenaTextColoursAndUnits) {
 
 TEST_F(rounds, roundTwoSchedulesSixtyFourUnitsEndingWithTheSupaVuzu) {
     int next = 0;
-    factory.loadRound(2, next, &units, roundPic, &data, pictures, false, desc);
+    factory.loadRound(2, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
     EXPECT_EQ(units.getQueueSize(), 64);
     EXPECT_EQ(units.latestTime(), 700);
     EXPECT_TRUE(units.anyRemainingAffiliation(1));
@@ -189,9 +190,9 @@ TEST_F(rounds, advancingFollowsTheChainToTheClosingScreen) {
     for (const step& s : chain) {
         SCOPED_TRACE(s.loaded);
         // The first argument is ignored when advancing.
-        factory.loadRound(3, next, &units, roundPic, &data, pictures, true, desc);
+        factory.loadRound(3, next, &units, roundPic, &world, data.getVideoSettings(), pictures, true, desc);
         if (s.loaded >= 0) {
-            EXPECT_EQ(data.getArena()->getArenaSizeX(), s.width);
+            EXPECT_EQ(world.getArena()->getArenaSizeX(), s.width);
         } else {
             EXPECT_STREQ(desc, "YOU WIN!!!");
         }
@@ -201,31 +202,31 @@ TEST_F(rounds, advancingFollowsTheChainToTheClosingScreen) {
 
 TEST_F(rounds, replayingKeepsTheNextRound) {
     int next = 7;
-    factory.loadRound(1, next, &units, roundPic, &data, pictures, false, desc);
+    factory.loadRound(1, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
     EXPECT_EQ(next, 7);
-    EXPECT_EQ(data.getArena()->getArenaSizeX(), 600);
+    EXPECT_EQ(world.getArena()->getArenaSizeX(), 600);
     EXPECT_STREQ(desc, "1: Dod Izaz Shojo!");
     // Replaying rebuilds the round from scratch rather than adding to it.
-    factory.loadRound(1, next, &units, roundPic, &data, pictures, false, desc);
+    factory.loadRound(1, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
     EXPECT_EQ(units.getQueueSize(), 27);
 }
 
 TEST_F(rounds, closingScreenTakesItsSizeFromItsPicture) {
     ASSERT_NE(pictures, nullptr);
     int next = 5;
-    factory.loadRound(1, next, &units, roundPic, &data, pictures, false, desc);
+    factory.loadRound(1, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
     spawn(units, factory, typeVuzu, 10, 10);
     for (int round : {-1, 4, 99}) {
         SCOPED_TRACE(round);
         data.getVideoSettings()->setObjectPositions(0, 0);
         next = 5;
-        factory.loadRound(round, next, &units, roundPic, &data, pictures, false, desc);
+        factory.loadRound(round, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
         BITMAP* closing = dataObj::getPic(pictures, picClosing);
         ASSERT_NE(closing, nullptr);
         EXPECT_EQ(roundPic, closing);
-        EXPECT_EQ(data.getArena()->getArenaPic(), closing);
-        EXPECT_EQ(data.getArena()->getArenaSizeX(), closing->w);
-        EXPECT_EQ(data.getArena()->getArenaSizeY(), closing->h);
+        EXPECT_EQ(world.getArena()->getArenaPic(), closing);
+        EXPECT_EQ(world.getArena()->getArenaSizeX(), closing->w);
+        EXPECT_EQ(world.getArena()->getArenaSizeY(), closing->h);
         EXPECT_STREQ(desc, "YOU WIN!!!");
         EXPECT_EQ(next, 5);
         EXPECT_TRUE(units.getUnits()->empty());
@@ -233,17 +234,17 @@ TEST_F(rounds, closingScreenTakesItsSizeFromItsPicture) {
         expectColours(123.0f);  // round 1's colours stay
         expectLayoutFor(closing->w, closing->h);
     }
-    factory.loadRound(-1, next, &units, roundPic, &data, pictures, true, desc);
+    factory.loadRound(-1, next, &units, roundPic, &world, data.getVideoSettings(), pictures, true, desc);
     EXPECT_EQ(next, -1);
 }
 
 TEST_F(rounds, closingScreenWithoutItsPictureStillHasAnArena) {
     int next = -1;
-    factory.loadRound(-1, next, &units, roundPic, &data, nullptr, true, desc);
+    factory.loadRound(-1, next, &units, roundPic, &world, data.getVideoSettings(), nullptr, true, desc);
     EXPECT_EQ(roundPic, nullptr);
-    EXPECT_EQ(data.getArena()->getArenaPic(), nullptr);
-    EXPECT_GT(data.getArena()->getArenaSizeX(), 0);
-    EXPECT_GT(data.getArena()->getArenaSizeY(), 0);
+    EXPECT_EQ(world.getArena()->getArenaPic(), nullptr);
+    EXPECT_GT(world.getArena()->getArenaSizeX(), 0);
+    EXPECT_GT(world.getArena()->getArenaSizeY(), 0);
     EXPECT_STREQ(desc, "YOU WIN!!!");
     EXPECT_EQ(next, -1);
 }
@@ -274,13 +275,13 @@ TEST(borderPoints, oneRandomNumberPerPointOnEveryEdge) {
     loader factory;
     std::set<int> edges;
     for (unsigned seed = 1; seed <= 400; seed++) {
-        std::srand(seed);
-        int first = std::rand();
-        int second = std::rand();
-        std::srand(seed);
+        randomSource expected(seed);
+        int first = expected.next();
+        int second = expected.next();
+        randomSource random(seed);
         int x = 0, y = 0;
-        factory.randomlyPlaceUnit(&field, x, y);
-        EXPECT_EQ(std::rand(), second) << "exactly one number taken, seed " << seed;
+        factory.randomlyPlaceUnit(&field, random, x, y);
+        EXPECT_EQ(random.next(), second) << "exactly one number taken, seed " << seed;
 
         int ex = 0, ey = 0;
         loader::borderPoint(600, 300, first % 1800, ex, ey);
@@ -296,15 +297,15 @@ TEST(borderPoints, anArenaWithoutSizeGivesItsCorner) {
     arena field;
     field.setArenaSize(0, 0);
     loader factory;
-    std::srand(3);
-    std::rand();
-    int second = std::rand();
-    std::srand(3);
+    randomSource expected(3);
+    expected.next();
+    int second = expected.next();
+    randomSource random(3);
     int x = 7, y = 7;
-    factory.randomlyPlaceUnit(&field, x, y);
+    factory.randomlyPlaceUnit(&field, random, x, y);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
-    EXPECT_EQ(std::rand(), second);
+    EXPECT_EQ(random.next(), second);
 }
 
 }  // namespace

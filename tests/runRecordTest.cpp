@@ -7,6 +7,7 @@
 #include "battleTestKit.h"
 #include "content/campaigns.h"
 #include "content/loader.h"
+#include "units/logicRate.h"
 
 using battleKit::battleFixture;
 using battleKit::stillUnit;
@@ -122,7 +123,7 @@ TEST_F(demoRun, AWonCampaignCountsWhenItsClosingScreenIsLeft) {
         }
         ASSERT_TRUE(battle.takeFinishedRun(campaign, finished));
         EXPECT_EQ(campaign, campaignDemo);
-        EXPECT_EQ(finished.seconds, fought / 30);
+        EXPECT_EQ(finished.seconds, fought / logicRate);
         EXPECT_EQ(finished.wave, 0);
     }
 }

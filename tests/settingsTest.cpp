@@ -16,7 +16,6 @@
 #include "input/inputObj.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
-#include "units/arena.h"
 
 namespace fs = std::filesystem;
 
@@ -83,8 +82,6 @@ TEST_F(SettingsTest, MissingFileLeavesTheDefaults) {
     EXPECT_EQ(data.getCharID(), 0);
     EXPECT_EQ(data.getCampaignID(), 0);
     EXPECT_EQ(data.getDatafile(), nullptr);
-    ASSERT_NE(data.getArena(), nullptr);
-    EXPECT_EQ(data.getArena()->getArenaSizeX(), 500);
 
     data.saveConfig(file().c_str());
     EXPECT_EQ(readFile(file()), defaultFile);

@@ -69,7 +69,7 @@ protected:
         if (pictures) unload_datafile(pictures);
     }
 
-    dataObj data;
+    battleWorld world;
     unitList units;
     loader factory;
     DATAFILE* pictures = nullptr;
@@ -102,7 +102,7 @@ TEST_F(kindsHeard, attacksBoughtOrRefusedByHP) {
         rizidi->setHP(c.HP);
         for (int i = 0; i < c.circling; i++) spawn(units, factory, typeRizidiCircle, 120, 200, rizidi->getUnitID());
         ears.sink.clear();
-        rizidi->addAttacks(&data, &units, c.bits);
+        rizidi->addAttacks(&world, &units, c.bits);
         EXPECT_EQ(ears.sink.eventsOnly(), c.heard);
         for (const auto& e : ears.sink.events) EXPECT_EQ(e.second, 120) << "heard where Rizidi stands";
     }
@@ -123,7 +123,7 @@ TEST(enemyHeard, killStunOrHitOncePerFrame) {
         {"already dead", sideEnemy, 0, 50, 0, actDying, -1},
         {"not an enemy", sideNeither, 100, 150, 0, actIdle, -1},
     };
-    dataObj* data = freshArenaData();
+    battleWorld* data = freshArenaWorld();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         listening ears;
@@ -177,7 +177,7 @@ TEST_F(kindsHeard, touchesThatMatterToThePlayer) {
         }
         ASSERT_NE(toucher, nullptr);
         ears.sink.clear();
-        feeler->collideCheck(&data, &units);
+        feeler->collideCheck(&world, &units);
         if (c.heard < 0)
             EXPECT_TRUE(ears.sink.events.empty());
         else
@@ -263,24 +263,15 @@ TEST_F(battleHeard, pauseHoldsTheSoundAndExitLeavesForTheMenu) {
     EXPECT_EQ(ears.sink.scenes.back(), sceneMenu);
 }
 
-TEST_F(battleHeard, mTogglesMuteUnlessBoundToAnAction) {
-    auto pressM = [this] {
-        key[KEY_M] = 1;
+// Whether M counts (it does not while bound to an action) is the devices'
+// call; the battle toggles the sound on every press they report.
+TEST_F(battleHeard, eachMutePressTogglesTheSound) {
+    for (int press = 0; press < 2; ++press) {
+        input.pressMute();
         pass();
-        pass();  // held: no second toggle
-        key[KEY_M] = 0;
         pass();
-    };
-    pressM();
-    pressM();
+    }
     EXPECT_EQ(ears.sink.muted, (std::vector<bool>{true, false}));
-
-    std::vector<int> map = *data.getInputObj()->getKeyMap();
-    map[actionDefense] = KEY_M;
-    data.getInputObj()->setKeyMap(&map);
-    ears.sink.muted.clear();
-    pressM();
-    EXPECT_TRUE(ears.sink.muted.empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -78,14 +78,12 @@ class survivalRunTest : public battleFixture {
 protected:
     void SetUp() override {
         battleFixture::SetUp();
-        mouse_b = 0;
         std::string pattern = (fs::temp_directory_path() / "vorkSurvivalXXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
         newRun();
     }
     void TearDown() override {
-        mouse_b = 0;
         fs::remove_all(dir);
         battleFixture::TearDown();
     }
@@ -127,7 +125,7 @@ protected:
 // hands the run to the high-score table, which keeps it in its file.
 TEST_F(survivalRunTest, IdlePlayerDiesWithinAMinuteAndTheRunIsRecorded) {
     EXPECT_STREQ(roundDesc, "Survival");
-    EXPECT_EQ(data.getArena()->getArenaSizeX(), survivalWaves::arenaWidth);
+    EXPECT_EQ(battle.getWorld().getArena()->getArenaSizeX(), survivalWaves::arenaWidth);
     const int passes = untilGameOver(90 * passesPerSecond);
     ASSERT_EQ(battle.getRoundPhase(), PHASE_LOST) << "an idle Rizidi still stands after " << passes << " passes";
     const int seconds = battle.getRun().getSeconds();
@@ -231,7 +229,7 @@ TEST_F(survivalRunTest, ScriptedPlayerSurvivesLongerThanAnIdleOne) {
     const int idleSeconds = battle.getRun().getSeconds();
 
     newRun();
-    campaignPlayer player(battle, data);
+    campaignPlayer player(battle, input);
     untilGameOver(5 * 60 * passesPerSecond, &player);
     const int playedSeconds = battle.getRun().getSeconds();
     EXPECT_GT(playedSeconds, 2 * idleSeconds) << player.describe();

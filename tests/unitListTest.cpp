@@ -268,12 +268,12 @@ TEST_F(UnitListFactory, WaitingRequestsCountForTheirKindsSide) {
 // Many rounds of making, killing and clearing units leave nothing behind
 // (the sanitizer build checks for leaks).
 TEST_F(UnitListFactory, RoundsOfCreationCullingAndClearingReleaseEverything) {
-    dataObj* data = freshArenaData();
+    battleWorld* world = freshArenaWorld();
     for (int round = 0; round < 40; round++) {
         for (int type = typePlayer; type <= typePlayerAim; type++) list.addCreate(request(type, type % 3));
         list.addCreate(request(typeNone));  // never made
         for (int frame = 0; frame < 4; frame++) {
-            list.runFrame(data);
+            list.runFrame(world);
             if (frame == 2)
                 for (unit* u : *list.getUnits())
                     if (u->getUnitID() % 2) {

@@ -1,6 +1,6 @@
 // Shared helpers of the unit tests: a unit whose fields the tests can reach
 // (the one way past the unit's access control), the same fields of any unit,
-// the kinds included, a settings object with a fresh arena, solid-colour
+// the kinds included, a battle world with a fresh arena, solid-colour
 // pictures, and units made and frames run through the unit core's own calls.
 #ifndef VORK_TESTS_UNITTESTKIT_H
 #define VORK_TESTS_UNITTESTKIT_H
@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/dataObj.h"
 #include "units/arena.h"
+#include "units/battleWorld.h"
 #include "units/hitbox.h"
 #include "units/unit.h"
 #include "units/unitGraphics.h"
@@ -66,7 +66,7 @@ public:
 
     int attacksFired = 0;
     int lastAttackBits = 0;
-    void addAttacks(dataObj*, unitList*, int requestBits) override {
+    void addAttacks(battleWorld*, unitList*, int requestBits) override {
         attacksFired++;
         lastAttackBits = requestBits;
     }
@@ -117,18 +117,14 @@ inline unit* spawn(unitList& units, unitFactory& factory, int type, int x, int y
 // The picture datafile built beside the tests; null when it is missing.
 inline DATAFILE* loadPictures() { return load_datafile("picData.dat"); }
 
-// The one settings object of the tests. It stays reachable for the whole run,
-// like the game's own; every test resets the arena it uses.
-inline dataObj* testData() {
-    static dataObj* data = new dataObj();
-    return data;
-}
-
-inline dataObj* freshArenaData(int w = 500, int h = 400) {
-    dataObj* data = testData();
-    data->getArena()->setArenaSize(w, h);
-    data->getArena()->setArenaPic(nullptr);
-    return data;
+// The one battle world of the unit tests; every test resets the arena and
+// the input it uses.
+inline battleWorld* freshArenaWorld(int w = 500, int h = 400) {
+    static battleWorld world;
+    world.getArena()->setArenaSize(w, h);
+    world.getArena()->setArenaPic(nullptr);
+    world.input = inputSnapshot();
+    return &world;
 }
 
 // Solid-colour memory pictures, released with the store.

@@ -12,15 +12,18 @@
 #include <unistd.h>
 
 #include "campaignPlayer.h"
+#include "scriptedInput.h"
+#include "shell/dataObj.h"
+#include "units/logicRate.h"
 
 namespace {
 
 const unsigned seed = 20240611;
 const int stateBattle = 2;
-const int passLimit = 30 * 60 * 10;  // ten minutes of play at most
+const int passLimit = logicRate * 60 * 10;  // ten minutes of play at most
 const int defaultNewGames = 50;
 const int reportEvery = 5;
-const int passesPerNewGame = 30 * 10;
+const int passesPerNewGame = logicRate * 10;
 
 long residentKB() {
     long pages = 0, resident = 0;
@@ -42,7 +45,7 @@ void newGame(battleMain& battle) {
         std::fprintf(stderr, "campaignMemory: picData.dat must lie in the working directory\n");
         std::exit(1);
     }
-    std::srand(seed);
+    battle.getWorld().random.reseed(seed);
     battle.setNextRound(0);
     battle.setBattleRound(0);
     battle.restart(true, true);
@@ -55,11 +58,13 @@ int main(int argc, char** argv) {
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(32);
     dataObj data;
+    scriptedInput controls;
     battleMain battle;
     battle.setDataObj(&data);
+    battle.setInputSource(&controls);
 
     newGame(battle);
-    campaignPlayer player(battle, data);
+    campaignPlayer player(battle, controls);
     int passes = 0, result = stateBattle;
     for (; passes < passLimit && result == stateBattle; passes++) {
         player.beforePass();
@@ -73,7 +78,7 @@ int main(int argc, char** argv) {
 
     for (int game = 1; game <= newGames; game++) {
         newGame(battle);
-        campaignPlayer again(battle, data);
+        campaignPlayer again(battle, controls);
         for (int p = 0; p < passesPerNewGame; p++) {
             again.beforePass();
             incFrameTick();

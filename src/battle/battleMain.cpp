@@ -1,7 +1,6 @@
 #include "battle/battleMain.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "content/survivalWaves.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
+#include "input/inputSource.h"
 #include "input/pointerHold.h"
 #include "kinds/playerUnit.h"
 #include "menus/keyNames.h"
@@ -20,6 +20,7 @@
 #include "shell/videoSettings.h"
 #include "shell/windowFocus.h"
 #include "units/arena.h"
+#include "units/logicRate.h"
 #include "units/unit.h"
 #include "units/unitList.h"
 
@@ -31,8 +32,6 @@ bool gamePaused = false;
 char roundDesc[roundDescSize] = "";
 
 namespace {
-
-const int logicRate = 30;  // logic frames (timer ticks) per second
 
 // Passes of the intro and of the end-of-round countdowns.
 const int introPasses = 15;
@@ -49,7 +48,6 @@ const int closingScreen = -1;  // battleRound of the campaign's closing screen
 
 // The sound's on/off notice after M stays this many drawn frames.
 const int muteNoticeFrames = 45;
-const int muteKey = KEY_M;
 
 // Muting lasts across battles until M is pressed again.
 bool soundMuted = false;
@@ -58,8 +56,6 @@ bool soundMuted = false;
 const int pauseDimAlpha = 128;
 const int pauseWordScale = 4;
 const int pausePanelHalfWidth = 150;
-
-static_assert(numKeyActions == 8, "battleMain keeps one held flag per key action");
 
 int grey() { return makecol(128, 128, 128); }
 
@@ -80,9 +76,7 @@ battleMain::battleMain()
       stunPic(nullptr), hastePic(nullptr), slowPic(nullptr), noJuicePic(nullptr), juiceBoostPic(nullptr),
       weakPic(nullptr), dataObject(nullptr), roundPhase(PHASE_INTRO), phaseCountdown(introPasses),
       lastSpawnFrame(0), battleRound(0), nextRound(0), roundLoader(new loader()), datafile(nullptr),
-      timerInstalled(false), muteKeyHeld(false), muteNotice(0), campaignID(campaignDemo) {
-    for (bool& held : heldBeforePoll) held = false;
-}
+      timerInstalled(false), muteNotice(0), campaignID(campaignDemo), script(nullptr) {}
 
 // The pictures belong to the datafile, which the settings object unloads.
 battleMain::~battleMain() {
@@ -98,8 +92,8 @@ void battleMain::releaseBattle() {
     // The unit list takes the kinds' picture sets with it.
     delete unitListObj;
     unitListObj = nullptr;
+    world.field.setArenaPic(nullptr);
     if (dataObject) {
-        if (dataObject->getArena()) dataObject->getArena()->setArenaPic(nullptr);
         inputObj* input = dataObject->getInputObj();
         if (input && input->getCursor()) input->getCursor()->setCursorPic(nullptr);
     }
@@ -129,7 +123,7 @@ int battleMain::init() {
     // nothing may point into it any more.
     releaseBattle();
     datafile = dataObject ? dataObject->setDatafile(dataObject->getPaths().pictureFile().c_str()) : nullptr;
-    srand(time(0));
+    world.random.reseed(static_cast<unsigned>(time(nullptr)));
     if (!datafile) {
         allegro_message("Graphics datafile not found. Now exiting.\n");
         return -1;
@@ -160,12 +154,13 @@ int battleMain::init() {
 
     unitListObj = new unitList();
     unitListObj->setLoader(roundLoader);
+    unitListObj->setWorld(&world);
     roundLoader->init(unitListObj, datafile);
     run.start(campaignID);
 
     restart(true, true);
 
-    arena* field = dataObject->getArena();
+    arena* field = world.getArena();
     if (video && field) video->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
     inputObj* input = dataObject->getInputObj();
     if (input && input->getCursor()) input->getCursor()->setCursorPic(dataObj::getPic(datafile, picCursor));
@@ -178,19 +173,20 @@ void battleMain::restart(bool loadNext, bool showIntro) {
     gamePaused = false;
     shouldPauseTimer = false;
 
+    videoSettings* video = dataObject ? dataObject->getVideoSettings() : nullptr;
     if (isSurvival()) {
         // Every start of Survival is a new run from the first wave.
-        survivalWaves::loadArena(dataObject, datafile, unitListObj, roundPic, roundDesc);
+        survivalWaves::loadArena(&world, video, datafile, unitListObj, roundPic, roundDesc);
         run.start(campaignID);
     } else {
-        roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, dataObject, datafile, loadNext,
+        roundLoader->loadRound(battleRound, nextRound, unitListObj, roundPic, &world, video, datafile, loadNext,
                                roundDesc);
     }
     run.newRound();
 
     if (arenaBuffer) destroy_bitmap(arenaBuffer);
     arenaBuffer = nullptr;
-    arena* field = dataObject ? dataObject->getArena() : nullptr;
+    arena* field = world.getArena();
     if (field && field->getArenaSizeX() > 0 && field->getArenaSizeY() > 0)
         arenaBuffer = create_bitmap(field->getArenaSizeX(), field->getArenaSizeY());
 
@@ -208,22 +204,15 @@ void battleMain::restart(bool loadNext, bool showIntro) {
 // they happen.
 void battleMain::tellStage() {
     videoSettings* video = dataObject ? dataObject->getVideoSettings() : nullptr;
-    arena* field = dataObject ? dataObject->getArena() : nullptr;
+    arena* field = world.getArena();
     if (!video || !field) return;
     const int width = field->getArenaSizeX();
     eventSink::current().setStage(video->getArenaPosX(), width, scaled(width, video->getArenaScale()),
                                   video->getResolutionX());
 }
 
-// M turns the sound off and on, unless the player has bound M to an action.
-void battleMain::checkMuteKey() {
-    const bool down = key[muteKey] != 0;
-    const bool pressed = down && !muteKeyHeld;
-    muteKeyHeld = down;
-    if (!pressed) return;
-    inputObj* input = dataObject->getInputObj();
-    std::vector<int>* map = input ? input->getKeyMap() : nullptr;
-    if (map && std::find(map->begin(), map->end(), muteKey) != map->end()) return;
+// The mute key turns the sound off and on.
+void battleMain::toggleMute() {
     soundMuted = !soundMuted;
     eventSink::current().setMuted(soundMuted);
     muteNotice = muteNoticeFrames;
@@ -240,19 +229,9 @@ int battleMain::leaveBattle(int state) {
     return state;
 }
 
-void battleMain::rememberHeldKeys() {
-    inputObj* input = dataObject->getInputObj();
-    std::vector<bool>* held = input ? input->getKeyWasHit() : nullptr;
-    for (int i = 0; i < numKeyActions; ++i) heldBeforePoll[i] = held && (*held)[i];
-}
-
-// The released flag stays latched through passes without a tick, so it alone
-// cannot tell a new release from one already acted on. A release is new in
-// the poll that saw the key go from held to up.
-bool battleMain::freshRelease(int action) {
-    inputObj* input = dataObject->getInputObj();
-    if (!input || !heldBeforePoll[action]) return false;
-    return (*input->getKeyWasClicked())[action] && !(*input->getKeyWasHit())[action];
+inputSource* battleMain::activeInput() {
+    if (script) return script;
+    return dataObject ? dataObject->getInputObj() : nullptr;
 }
 
 // One pass: the round's phases, the picture, the input poll, at most one
@@ -283,7 +262,7 @@ int battleMain::go() {
 
     frameTick = 0;
     // A run that is over still counts when the player leaves.
-    if (freshRelease(actionQuit)) {
+    if (world.input.wasReleased(actionQuit)) {
         if (runIsOver()) finishRun();
         return leaveBattle(MENU_MSG_ENTER_MENU);
     }
@@ -350,20 +329,25 @@ bool battleMain::countDownRoundEnd() {
 
 // ---- Input -----------------------------------------------------------------
 
+// The pass's one poll: its snapshot is what the battle and, when a logic
+// frame follows, the units read.
 void battleMain::pollInput(bool tick) {
-    videoSettings* video = dataObject->getVideoSettings();
     // The pointer is the aim's only while the round runs; paused or behind
     // another window it belongs to the player.
     pointerHold::hold(!gamePaused && windowFocus::has());
-    rememberHeldKeys();
-    if (inputObj* input = dataObject->getInputObj())
-        input->processInput(video->getScreenWidth(), video->getScreenHeight(), tick);
-    checkMuteKey();
+    if (inputObj* devices = dataObject->getInputObj()) {
+        videoSettings* video = dataObject->getVideoSettings();
+        devices->setPointerBounds(video->getScreenWidth(), video->getScreenHeight());
+        world.controlThreshold = devices->getControlThreshold();
+    }
+    inputSource* source = activeInput();
+    world.input = source ? source->poll(tick) : inputSnapshot();
+    if (source && source->mutePressed()) toggleMute();
 }
 
 // Pause, the pause on leaving the window, and restart.
 void battleMain::applyActions() {
-    if (freshRelease(actionPause)) {
+    if (world.input.wasReleased(actionPause)) {
         gamePaused = !gamePaused;
         if (gamePaused)
             shouldPauseTimer = true;
@@ -377,7 +361,7 @@ void battleMain::applyActions() {
         shouldPauseTimer = true;
     }
     // A run that is over still counts when the player starts another at once.
-    if (freshRelease(actionMenu)) {
+    if (world.input.wasReleased(actionMenu)) {
         if (isSurvival() && runIsOver()) finishRun();
         restart(false, false);
     }
@@ -397,12 +381,12 @@ void battleMain::afterLogicFrame(bool fighting) {
     run.afterFrame(unitListObj, fighting);
     if (!isSurvival() || !fighting) return;
     if (int wave = survivalWaves::waveStartingAt(frameCount)) {
-        survivalWaves::queueWave(wave, unitListObj, dataObject, *roundLoader);
+        survivalWaves::queueWave(wave, unitListObj, &world, *roundLoader);
         eventSink::current().report(evRoundTitle);  // the wave's title comes up
     }
 }
 
-void battleMain::applyInput() { unitListObj->runFrame(dataObject); }
+void battleMain::applyInput() { unitListObj->runFrame(&world); }
 
 void battleMain::waitForTick() {
     if (!timerInstalled) return;
@@ -422,7 +406,7 @@ void battleMain::draw(BITMAP* screenBuf, BITMAP* arenaBuf) {
     if (arenaBuf) {
         drawUnits(arenaBuf);
         videoSettings* video = dataObject->getVideoSettings();
-        arena* field = dataObject->getArena();
+        arena* field = world.getArena();
         int aw = field->getArenaSizeX(), ah = field->getArenaSizeY();
         int scale = video->getArenaScale();
         // Never read beyond the arena bitmap, should the arena change size without a restart.
@@ -442,7 +426,7 @@ void battleMain::drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf) {
     clear_to_color(screenBuf, makecol(r, g, b));
     if (!arenaBuf) return;
     clear_to_color(arenaBuf, makecol(64, 64, 64));
-    arena* field = dataObject->getArena();
+    arena* field = world.getArena();
     if (BITMAP* floor = field->getArenaPic())
         stretch_sprite(arenaBuf, floor, 0, 0, field->getArenaSizeX(), field->getArenaSizeY());
 }
@@ -530,7 +514,7 @@ void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {
 
 void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
     videoSettings* video = dataObject->getVideoSettings();
-    arena* field = dataObject->getArena();
+    arena* field = world.getArena();
     int hx = video->getHPBarStartX(), hh = video->getHPBarSizeY();
     int half = (int)(hh * 0.5);
     int below = video->getArenaPosY() + scaled(field->getArenaSizeY(), video->getArenaScale()) + half;
@@ -559,7 +543,7 @@ void battleMain::drawStatus(BITMAP* screenBuf, playerUnit* player) {
     };
     if (!player) return;
     videoSettings* video = dataObject->getVideoSettings();
-    arena* field = dataObject->getArena();
+    arena* field = world.getArena();
     int resY = video->getScreenHeight();
     int side = resY / 8;
     if (side <= 0) return;

@@ -6,10 +6,12 @@
 
 #include "battle/runRecord.h"
 #include "content/loader.h"
+#include "units/battleWorld.h"
 
 class unitList;
 class dataObj;
 class playerUnit;
+class inputSource;
 
 // Round phases.
 enum {
@@ -28,7 +30,7 @@ extern int frameCount;
 extern bool gamePaused;
 extern char roundDesc[roundDescSize];
 
-// The battle timer callback, 30 times a second.
+// The battle timer callback, once a logic frame.
 void incFrameTick();
 
 // Runs the game itself: loads the pictures, keeps the battle timer, and
@@ -66,6 +68,11 @@ public:
     int getBattleRound() { return battleRound; }
     void setBattleRound(int r) { battleRound = r; }
     unitList* getUnitList() { return unitListObj; }
+    // The arena, this frame's input, the random source: what the units read.
+    battleWorld& getWorld() { return world; }
+    // Where the passes take their input from; null (the start) polls the
+    // devices. The source is borrowed.
+    void setInputSource(inputSource* source) { script = source; }
     int getRoundPhase() { return roundPhase; }
     int getPhaseCountdown() { return phaseCountdown; }
     // For the screen's checks: show a phase without playing up to it.
@@ -93,14 +100,11 @@ private:
     void takePictures(DATAFILE* data);
     // The first unit of the player's side, if it is a player character.
     playerUnit* findPlayer();
-    // Whether an action's key was released in this pass's poll (and not in an
-    // earlier one), so one release acts once however many passes see the flag.
-    bool freshRelease(int action);
-    void rememberHeldKeys();
-    // The sound's side of the battle: where the arena is, pause, M and leaving.
+    inputSource* activeInput();
+    // The sound's side of the battle: where the arena is, pause, muting and leaving.
     void tellStage();
     void tellScene();
-    void checkMuteKey();
+    void toggleMute();
     int leaveBattle(int state);
     // After a logic frame: the run's count, and in Survival the next wave when it is due.
     void afterLogicFrame(bool fighting);
@@ -135,11 +139,11 @@ private:
     loader* roundLoader;
     DATAFILE* datafile;
     bool timerInstalled;
-    bool heldBeforePoll[8];  // key held flags of the previous poll
-    bool muteKeyHeld;        // M was down at the last pass
     int muteNotice;          // drawn frames the sound's on/off notice still shows
     int campaignID;
     runRecord run;
+    battleWorld world;
+    inputSource* script;  // borrowed; null: the devices
 };
 
 #endif

@@ -8,7 +8,7 @@
 // announces each wave, and the summary when the run is over.
 class runDisplay {
 public:
-    // Passes (at 30 a second) that a wave's title stays up.
+    // Passes (at the logic rate) that a wave's title stays up.
     static constexpr int titleFrames = 60;
 
     // "Wave 3   1:25   12 kills" in the library's font, from (x, y).

@@ -1,12 +1,9 @@
 #include "battle/runRecord.h"
 
+#include "units/logicRate.h"
 #include "units/unit.h"
 #include "units/unitList.h"
 #include "units/unitTypes.h"
-
-namespace {
-const int framesPerSecond = 30;
-}
 
 runRecord::runRecord() : campaign(0), frames(0), kills(0), waiting(false), waitingCampaign(0) {}
 
@@ -19,7 +16,7 @@ void runRecord::start(int id) {
 
 void runRecord::newRound() { fallen.clear(); }
 
-int runRecord::getSeconds() const { return frames / framesPerSecond; }
+int runRecord::getSeconds() const { return frames / logicRate; }
 
 void runRecord::afterFrame(unitList* units, bool fighting) {
     if (fighting) ++frames;

@@ -1,14 +1,14 @@
 #include "content/loader.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "content/kindTable.h"
-#include "shell/dataObj.h"
+#include "shell/datafilePicture.h"
 #include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
+#include "units/battleWorld.h"
 #include "units/hitbox.h"
 #include "units/unit.h"
 #include "units/unitCreate.h"
@@ -96,7 +96,7 @@ void loader::createUnit(int type, unitList* units, DATAFILE* data) {
     unitGraphics* pictures = new unitGraphics();
     pictures->kindID = type;
     for (const kindPictures& set : kind->pictures)
-        for (int index : set.pics) pictures->insertPic(dataObj::getPic(data, index), set.activity);
+        for (int index : set.pics) pictures->insertPic(datafilePicture(data, index), set.activity);
     units->addGraphics(pictures);
 
     const kindContact& contact = kind->contact;
@@ -143,17 +143,16 @@ int loader::getAffiliationByUnit(int type) {
     return kind && kind->waitingCounts ? kind->numbers.side : sideNeither;
 }
 
-void loader::loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, dataObj* data,
-                       DATAFILE* datafile, bool advance, char* roundDesc) {
+void loader::loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, battleWorld* world,
+                       videoSettings* video, DATAFILE* datafile, bool advance, char* roundDesc) {
     if (advance) round = nextRound;
-    arena* field = data ? data->getArena() : nullptr;
-    videoSettings* video = data ? data->getVideoSettings() : nullptr;
+    arena* field = world ? world->getArena() : nullptr;
     if (!field || !video) return;  // nowhere to put a round
     const roundRow* row = findRound(round);
 
     if (!row) {
         // The closing screen: its picture is title, floor and arena size at once.
-        BITMAP* pic = dataObj::getPic(datafile, picClosing);
+        BITMAP* pic = datafilePicture(datafile, picClosing);
         roundPic = pic;
         writeDescription(roundDesc, closingText);
         if (pic)
@@ -168,8 +167,8 @@ void loader::loadRound(int round, int& nextRound, unitList* units, BITMAP*& roun
     }
 
     field->setArenaSize(row->width, row->height);
-    field->setArenaPic(dataObj::getPic(datafile, row->arenaPic));
-    roundPic = dataObj::getPic(datafile, row->titlePic);
+    field->setArenaPic(datafilePicture(datafile, row->arenaPic));
+    roundPic = datafilePicture(datafile, row->titlePic);
     writeDescription(roundDesc, row->description);
     video->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
 
@@ -185,7 +184,7 @@ void loader::loadRound(int round, int& nextRound, unitList* units, BITMAP*& roun
                     request->posX = itofix(row->width / 2);
                     request->posY = itofix(row->height / 2);
                 } else {
-                    randomlyPlaceUnit(field, request->posX, request->posY);
+                    randomlyPlaceUnit(field, world->random, request->posX, request->posY);
                 }
                 request->createDelay = group.delayBase + group.delayStep * (i / group.delayEvery);
                 request->initArg1 = group.initArg1;
@@ -216,11 +215,11 @@ void loader::borderPoint(int w, int h, int r, int& x, int& y) {
     }
 }
 
-void loader::randomlyPlaceUnit(arena* field, int& x, int& y) {
+void loader::randomlyPlaceUnit(arena* field, randomSource& random, int& x, int& y) {
     int w = field->getArenaSizeX();
     int h = field->getArenaSizeY();
     int perimeter = 2 * (w + h);
-    int draw = std::rand();
+    int draw = random.next();
     // An arena without a border (no size) has only its corner to offer;
     // taking the modulo of 0 would crash.
     int r = perimeter > 0 ? draw % perimeter : 0;

@@ -10,8 +10,10 @@
 
 class unit;
 class unitList;
-class dataObj;
+class battleWorld;
 class arena;
+class randomSource;
+class videoSettings;
 
 // Size of the round description buffer (roundDesc) that loadRound writes.
 const std::size_t roundDescSize = 96;
@@ -29,11 +31,12 @@ public:
     void loadUnit(int type, unit*& newUnit) override;
     int getAffiliationByUnit(int type) override;
 
-    // Loads a round (or the closing screen) into the arena, layout and unit list.
-    void loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, dataObj* data,
-                   DATAFILE* datafile, bool advance, char* roundDesc);
-    // A random point on the arena's border, fixed-point pixels.
-    void randomlyPlaceUnit(arena* field, int& x, int& y);
+    // Loads a round (or the closing screen) into the world's arena, the
+    // layout and the unit list; the world's random source places the units.
+    void loadRound(int round, int& nextRound, unitList* units, BITMAP*& roundPic, battleWorld* world,
+                   videoSettings* video, DATAFILE* datafile, bool advance, char* roundDesc);
+    // A random point on the arena's border, fixed-point pixels; takes one number.
+    void randomlyPlaceUnit(arena* field, randomSource& random, int& x, int& y);
     // The border point at distance r along the edge of a w x h arena (top
     // edge left to right, then right, bottom and left edges), whole pixels.
     static void borderPoint(int w, int h, int r, int& x, int& y);

@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "content/loader.h"
-#include "shell/dataObj.h"
+#include "shell/datafilePicture.h"
 #include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
+#include "units/battleWorld.h"
 #include "units/unitCreate.h"
+#include "units/logicRate.h"
 #include "units/unitList.h"
 
 namespace {
@@ -38,10 +40,10 @@ const groupRow groupTable[] = {
 // A second of calm before the first wave; the first wave lasts 20 seconds,
 // every later one 20 frames less, down to 9 seconds. A wave's units come
 // during its first three fifths.
-const int firstWaveFrame = 30;
-const int firstWaveLength = 600;
+const int firstWaveFrame = logicRate;
+const int firstWaveLength = 20 * logicRate;
 const int lengthStep = 20;
-const int shortestLength = 270;
+const int shortestLength = 9 * logicRate;
 const int spreadNum = 3, spreadDen = 5;
 
 // The arena: round 2's floor, a cold blue screen.
@@ -99,13 +101,12 @@ int survivalWaves::delayOf(int wave, int i, int count) {
     return i * spread / count;
 }
 
-void survivalWaves::loadArena(dataObj* data, DATAFILE* datafile, unitList* units, BITMAP*& titlePic,
-                              char* text) {
-    arena* field = data ? data->getArena() : nullptr;
-    videoSettings* video = data ? data->getVideoSettings() : nullptr;
+void survivalWaves::loadArena(battleWorld* world, videoSettings* video, DATAFILE* datafile, unitList* units,
+                              BITMAP*& titlePic, char* text) {
+    arena* field = world ? world->getArena() : nullptr;
     if (!field || !video) return;
     field->setArenaSize(arenaWidth, arenaHeight);
-    field->setArenaPic(dataObj::getPic(datafile, floorPicture));
+    field->setArenaPic(datafilePicture(datafile, floorPicture));
     titlePic = nullptr;  // the battle announces the run in words
     if (text) std::snprintf(text, roundDescSize, "%s", description);
     video->setObjectPositions(arenaWidth, arenaHeight);
@@ -120,14 +121,14 @@ void survivalWaves::loadArena(dataObj* data, DATAFILE* datafile, unitList* units
     video->setBkgCols(screenHue, 1.0f);
 }
 
-void survivalWaves::queueWave(int wave, unitList* units, dataObj* data, loader& placer) {
-    arena* field = data ? data->getArena() : nullptr;
+void survivalWaves::queueWave(int wave, unitList* units, battleWorld* world, loader& placer) {
+    arena* field = world ? world->getArena() : nullptr;
     if (!units || !field) return;
     for (const waveGroup& g : groups(wave)) {
         for (int i = 0; i < g.count; ++i) {
             unitCreate* request = new unitCreate();
             request->unitType = g.type;
-            placer.randomlyPlaceUnit(field, request->posX, request->posY);
+            placer.randomlyPlaceUnit(field, world->random, request->posX, request->posY);
             request->createDelay = delayOf(wave, i, g.count);
             request->initArg1 = g.initArg1;
             request->initArg2 = g.initArg2;

@@ -6,7 +6,8 @@
 #include <vector>
 
 class unitList;
-class dataObj;
+class battleWorld;
+class videoSettings;
 class loader;
 
 // One kind of unit in a wave: how many, and the arguments of its init.
@@ -40,9 +41,10 @@ public:
 
     // Sets up the run: the arena with its floor, size, layout and hue, the
     // battle text, no title picture, and Rizidi queued in the middle.
-    static void loadArena(dataObj* data, DATAFILE* datafile, unitList* units, BITMAP*& titlePic, char* description);
-    // Queues every unit of wave n at random border points.
-    static void queueWave(int wave, unitList* units, dataObj* data, loader& placer);
+    static void loadArena(battleWorld* world, videoSettings* video, DATAFILE* datafile, unitList* units,
+                          BITMAP*& titlePic, char* description);
+    // Queues every unit of wave n at random border points of the world's arena.
+    static void queueWave(int wave, unitList* units, battleWorld* world, loader& placer);
 
     // The arena of a run, in pixels.
     static constexpr int arenaWidth = 800;

@@ -1,4 +1,4 @@
 #include "input/cursor.h"
 
 cursor::cursor()
-    : picture(nullptr), posX(0), posY(0), shouldBeX(0), shouldBeY(0), mickeyX(0), mickeyY(0) {}
+    : picture(nullptr), posX(0), posY(0), shouldBeX(0), shouldBeY(0) {}

@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-// The aiming cursor: where it is drawn, where the mouse was at the last
-// poll, and the mouse movement of that poll.
+// The aiming cursor: where it is drawn and where the mouse was at the last
+// poll.
 class cursor {
 public:
     cursor();
@@ -13,8 +13,6 @@ public:
     void setCursor(int x, int y) { posX = x; posY = y; }
     void getCursorShouldBe(int& x, int& y) { x = shouldBeX; y = shouldBeY; }
     void setCursorShouldBe(int x, int y) { shouldBeX = x; shouldBeY = y; }
-    void getMouseMickeys(int& x, int& y) { x = mickeyX; y = mickeyY; }
-    void setMouseMickeys(int x, int y) { mickeyX = x; mickeyY = y; }
     BITMAP* getCursorPic() { return picture; }
     void setCursorPic(BITMAP* pic) { picture = pic; }
 
@@ -22,7 +20,6 @@ private:
     BITMAP* picture;
     int posX, posY;
     int shouldBeX, shouldBeY;
-    int mickeyX, mickeyY;
 };
 
 #endif

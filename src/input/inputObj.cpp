@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <array>
 
 #include "input/cursor.h"
@@ -12,19 +13,11 @@ namespace {
 // W, S, A, D, Space, F10, Tab, Esc.
 const std::array<int, numKeyActions> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
 const int mouseButtonBits[numMouseButtons] = {1, 2, 4};
+const int muteKey = KEY_M;
 
 // A code from a hand-edited settings file may lie outside the key table:
 // such a key is simply never down.
 bool keyIsDown(int code) { return code >= 1 && code < KEY_MAX && key[code] != 0; }
-
-// The release edge latches until a poll with clearClicks finds no new release.
-void updateFlags(std::vector<bool>& held, std::vector<bool>& released, size_t slot, bool down, bool clearClicks) {
-    if (held[slot] && !down)
-        released[slot] = true;
-    else if (clearClicks)
-        released[slot] = false;
-    held[slot] = down;
-}
 
 int clamp(int v, int lo, int hi) {
     if (v < lo) return lo;
@@ -35,37 +28,33 @@ int clamp(int v, int lo, int hi) {
 }  // namespace
 
 inputObj::inputObj()
-    : keyMap(new std::vector<int>(numKeyActions, KEY_F1)), keyWasHit(new std::vector<bool>(numKeyActions, false)),
-      keyWasClicked(new std::vector<bool>(numKeyActions, false)),
-      mouseWasHit(new std::vector<bool>(numMouseButtons, false)),
-      mouseWasClicked(new std::vector<bool>(numMouseButtons, false)), controlThreshold(0),
-      mouseCursor(new cursor()) {
-    for (int slot = 0; slot < numKeyActions; ++slot) (*keyMap)[slot] = defaultKeys[slot];
-}
+    : keyMap(new std::vector<int>(defaultKeys.begin(), defaultKeys.end())), controlThreshold(0),
+      mouseCursor(new cursor()) {}
 
 inputObj::~inputObj() {
     delete keyMap;
-    delete keyWasHit;
-    delete keyWasClicked;
-    delete mouseWasHit;
-    delete mouseWasClicked;
     delete mouseCursor;
 }
 
-void inputObj::processInput(int maxX, int maxY, bool clearClicks) {
-    for (size_t slot = 0; slot < keyMap->size() && slot < keyWasHit->size() && slot < keyWasClicked->size(); ++slot)
-        updateFlags(*keyWasHit, *keyWasClicked, slot, keyIsDown((*keyMap)[slot]), clearClicks);
+inputSnapshot inputObj::poll(bool newFrame) {
+    uint16_t down = 0;
+    for (size_t slot = 0; slot < keyMap->size() && slot < static_cast<size_t>(numKeyActions); ++slot)
+        if (keyIsDown((*keyMap)[slot])) down |= inputSnapshot::bit(static_cast<int>(slot));
 
     int mickeyX = 0, mickeyY = 0;
     pointerHold::readMickeys(mickeyX, mickeyY);
-    mouseCursor->setMouseMickeys(mickeyX, mickeyY);
-
-    mouseCursor->setCursorShouldBe(clamp(mouse_x, 0, maxX), clamp(mouse_y, 0, maxY));
+    mouseCursor->setCursorShouldBe(clamp(mouse_x, 0, boundX), clamp(mouse_y, 0, boundY));
 
     const int buttons = mouse_b;
-    for (size_t slot = 0; slot < numMouseButtons && slot < mouseWasHit->size() && slot < mouseWasClicked->size();
-         ++slot)
-        updateFlags(*mouseWasHit, *mouseWasClicked, slot, (buttons & mouseButtonBits[slot]) != 0, clearClicks);
+    for (int b = 0; b < numMouseButtons; ++b)
+        if (buttons & mouseButtonBits[b]) down |= inputSnapshot::bit(slotMouseLeft + b);
+
+    const bool muteDown = key[muteKey] != 0;
+    const bool bound = std::find(keyMap->begin(), keyMap->end(), muteKey) != keyMap->end();
+    muteWentDown = muteDown && !muteHeld && !bound;
+    muteHeld = muteDown;
+
+    return edges.next(down, mickeyX, mickeyY, newFrame);
 }
 
 int inputObj::setKeyMap(std::vector<int>* newMap) {

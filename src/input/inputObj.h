@@ -3,66 +3,55 @@
 
 #include <vector>
 
+#include "input/inputEdges.h"
+#include "input/inputSnapshot.h"
+#include "input/inputSource.h"
+
 class cursor;
 
-// Key action slots.
-enum {
-    actionUp = 0,
-    actionDown = 1,
-    actionLeft = 2,
-    actionRight = 3,
-    actionDefense = 4,
-    actionMenu = 5,   // shown as "Restart"
-    actionPause = 6,
-    actionQuit = 7    // shown as "Exit"
-};
-// Mouse button slots.
+// Mouse button slots, counted from slotMouseLeft.
 enum { mouseLeft = 0, mouseRight = 1, mouseMiddle = 2 };
-
-const int numKeyActions = 8;
 const int numMouseButtons = 3;
 
-// Keyboard and mouse turned into eight key actions and three mouse slots,
-// each with a held flag (level at the last poll) and a latched released flag.
-class inputObj {
+// The keyboard and the mouse as the battle's input: the key map turns keys
+// into the eight key actions, each poll gives a snapshot, the pointer's
+// clamped position goes to the cursor.
+class inputObj : public inputSource {
 public:
     inputObj();
-    ~inputObj();
+    ~inputObj() override;
     inputObj(const inputObj&) = delete;
     inputObj& operator=(const inputObj&) = delete;
 
-    // One poll of keyboard and mouse; latched releases are cleared only when clearClicks.
-    void processInput(int maxX, int maxY, bool clearClicks);
+    // One poll of keyboard and mouse.
+    inputSnapshot poll(bool newFrame) override;
+    // M, unless the player has bound it to an action.
+    bool mutePressed() override { return muteWentDown; }
+    // The pointer is drawn within 0..maxX, 0..maxY.
+    void setPointerBounds(int maxX, int maxY) {
+        boundX = maxX;
+        boundY = maxY;
+    }
 
     std::vector<int>* getKeyMap() { return keyMap; }
     // Copies every entry that is not -1; -1 and no change when newMap is shorter.
     int setKeyMap(std::vector<int>* newMap);
 
-    std::vector<bool>* getKeyWasHit() { return keyWasHit; }
-    std::vector<bool>* getKeyWasClicked() { return keyWasClicked; }
-    std::vector<bool>* getMouseWasHit() { return mouseWasHit; }
-    std::vector<bool>* getMouseWasClicked() { return mouseWasClicked; }
-    void setKeyWasHit(std::vector<bool>* flags) { keyWasHit = flags; }
-    void setKeyWasClicked(std::vector<bool>* flags) { keyWasClicked = flags; }
-    void setMouseWasHit(std::vector<bool>* flags) { mouseWasHit = flags; }
-    void setMouseWasClicked(std::vector<bool>* flags) { mouseWasClicked = flags; }
-
     int getControlThreshold() { return controlThreshold; }
     void setControlThreshold(int t) { controlThreshold = t; }
     cursor* getCursor() { return mouseCursor; }
-    void setCursor(cursor* c) { mouseCursor = c; }
 
     // The default key of each slot: W, S, A, D, Space, F10, Tab, Esc.
     static int defaultKey(int slot);
 
 private:
     std::vector<int>* keyMap;
-    std::vector<bool>* keyWasHit;
-    std::vector<bool>* keyWasClicked;
-    std::vector<bool>* mouseWasHit;
-    std::vector<bool>* mouseWasClicked;
     int controlThreshold;
     cursor* mouseCursor;
+    inputEdges edges;
+    int boundX = 0, boundY = 0;
+    bool muteHeld = false;
+    bool muteWentDown = false;
 };
 
 #endif

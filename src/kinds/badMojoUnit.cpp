@@ -7,9 +7,9 @@ namespace {
 const int closeRange = 150;  // pixels: nearer than this it creeps at half step
 }
 
-void badMojoUnit::init(int, int, int) { aimAngle = 0; }
+void badMojoUnit::init(battleWorld*, int, int, int) { aimAngle = 0; }
 
-void badMojoUnit::processInput(dataObj*, unitList* units) {
+void badMojoUnit::processInput(battleWorld*, unitList* units) {
     unit* target = units ? units->findPlayer() : nullptr;
 
     if (activity == actDying || activity == actStunned) return;

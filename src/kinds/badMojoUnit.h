@@ -6,8 +6,8 @@
 // The Dod Izaz: a short-lived chaser that curses the player on touch and dies of it.
 class badMojoUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
-    void processInput(dataObj* data, unitList* units) override;
+    void init(battleWorld* world, int arg1, int arg2, int arg3) override;
+    void processInput(battleWorld* world, unitList* units) override;
 
     int getAimAngle() { return aimAngle; }
 

@@ -6,7 +6,7 @@
 // A juice box: stays where it is pushed, heals and hastens Rizidi on touch.
 class juiceBoxUnit : public unit {
 public:
-    void processInput(dataObj* data, unitList* units) override;
+    void processInput(battleWorld* world, unitList* units) override;
 };
 
 #endif

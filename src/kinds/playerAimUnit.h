@@ -7,7 +7,7 @@
 // its draw angle is where the player's character faces and attacks.
 class playerAimUnit : public unit {
 public:
-    void processInput(dataObj* data, unitList* units) override;
+    void processInput(battleWorld* world, unitList* units) override;
 };
 
 #endif

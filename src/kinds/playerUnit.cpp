@@ -1,14 +1,14 @@
 #include "kinds/playerUnit.h"
 
-void playerUnit::init(int, int, int) {
+void playerUnit::init(battleWorld*, int, int, int) {
     attackCost1 = 0;
     attackCost2 = 0;
     attackCost3 = 0;
 }
 
 // A plain player character has no behaviour and no attacks of its own.
-void playerUnit::processInput(dataObj*, unitList*) {}
-void playerUnit::addAttacks(dataObj*, unitList*, int) {}
+void playerUnit::processInput(battleWorld*, unitList*) {}
+void playerUnit::addAttacks(battleWorld*, unitList*, int) {}
 
 int playerUnit::rampColor(int poorLimit) {
     struct step {

@@ -7,9 +7,9 @@
 // price of each attack and the colour of the HP bar.
 class playerUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
-    void processInput(dataObj* data, unitList* units) override;
-    void addAttacks(dataObj* data, unitList* units, int requestBits) override;
+    void init(battleWorld* world, int arg1, int arg2, int arg3) override;
+    void processInput(battleWorld* world, unitList* units) override;
+    void addAttacks(battleWorld* world, unitList* units, int requestBits) override;
     // Packed colour of the player's HP bar, from its HP and the attack prices.
     virtual int getHPBarColor();
 

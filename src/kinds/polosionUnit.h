@@ -6,8 +6,8 @@
 // Rizidi's explosion: held where it was set off, growing every frame.
 class polosionUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
-    void processInput(dataObj* data, unitList* units) override;
+    void init(battleWorld* world, int arg1, int arg2, int arg3) override;
+    void processInput(battleWorld* world, unitList* units) override;
 
     int getGrowStep() { return growStep; }
 

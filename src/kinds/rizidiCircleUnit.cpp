@@ -9,9 +9,9 @@ const int orbitRadius = 50;  // pixels from Rizidi
 const int maxRing = 3;       // places on the ring
 }
 
-void rizidiCircleUnit::init(int, int, int) { orbitAngle = 0; }
+void rizidiCircleUnit::init(battleWorld*, int, int, int) { orbitAngle = 0; }
 
-void rizidiCircleUnit::processInput(dataObj*, unitList* units) {
+void rizidiCircleUnit::processInput(battleWorld*, unitList* units) {
     if (units) {
         // The ring: Rizidi's circling projectiles in list order. The first one
         // leads, the others keep their places behind it; a crowd of more than

@@ -6,8 +6,8 @@
 // A projectile circling Rizidi at 50 pixels; up to three share the ring.
 class rizidiCircleUnit : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
-    void processInput(dataObj* data, unitList* units) override;
+    void init(battleWorld* world, int arg1, int arg2, int arg3) override;
+    void processInput(battleWorld* world, unitList* units) override;
     int getOrbitAngle() { return orbitAngle; }
 
 protected:

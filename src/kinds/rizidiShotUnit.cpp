@@ -1,4 +1,4 @@
 #include "kinds/rizidiShotUnit.h"
 
 // Straight ahead at full speed; the picture is drawn unturned.
-void rizidiShotUnit::processInput(dataObj*, unitList*) { moveAmount = 4; }
+void rizidiShotUnit::processInput(battleWorld*, unitList*) { moveAmount = 4; }

@@ -6,7 +6,7 @@
 // Rizidi's shot: flies straight along its move angle until a wall or its lifetime ends.
 class rizidiShotUnit : public unit {
 public:
-    void processInput(dataObj* data, unitList* units) override;
+    void processInput(battleWorld* world, unitList* units) override;
 };
 
 #endif

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "events/eventSink.h"
-#include "input/inputObj.h"
-#include "shell/dataObj.h"
+#include "input/inputSnapshot.h"
+#include "units/battleWorld.h"
 #include "units/unitCreate.h"
 #include "units/unitList.h"
 #include "units/unitTypes.h"
@@ -16,10 +16,6 @@ const int shotDelay = 5;         // frames between shots while the button is hel
 const int circleDelay = 5;       // per projectile bought
 const int explosionLock = 30;    // frames of no attacks, no moving and no turning
 const int maxCircles = 3;
-
-bool held(std::vector<bool>* flags, int slot) {
-    return flags && slot < (int)flags->size() && (*flags)[slot];
-}
 
 // Queues one of Rizidi's own units at its position, owned by it.
 void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1) {
@@ -36,13 +32,13 @@ void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1)
 
 }  // namespace
 
-void rizidiUnit::init(int, int, int) {
+void rizidiUnit::init(battleWorld*, int, int, int) {
     attackCost1 = 0;
     attackCost2 = 200;
     attackCost3 = 1500;
 }
 
-void rizidiUnit::processInput(dataObj* data, unitList* units) {
+void rizidiUnit::processInput(battleWorld* world, unitList* units) {
     moveAmount = 0;
     if (!units) return;
 
@@ -55,14 +51,13 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
     int aim = marker ? marker->getDrawAngle() : 0;
     if (moveLockTime <= 0) drawAngle = aim;
 
-    inputObj* input = data ? data->getInputObj() : nullptr;
-    if (!input) return;
-    std::vector<bool>* keys = input->getKeyWasHit();
+    if (!world) return;
+    const inputSnapshot& input = world->input;
 
     // Later keys override earlier ones; left and right also read up and down for the diagonals.
     if (moveLockTime <= 0) {
-        bool up = held(keys, actionUp);
-        bool down = held(keys, actionDown);
+        bool up = input.isHeld(actionUp);
+        bool down = input.isHeld(actionDown);
         if (up) {
             moveAngle = itofix(0);
             moveAmount = 4;
@@ -71,11 +66,11 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
             moveAngle = itofix(128);
             moveAmount = 4;
         }
-        if (held(keys, actionLeft)) {
+        if (input.isHeld(actionLeft)) {
             moveAngle = itofix(up ? 224 : down ? 160 : 192);
             moveAmount = 4;
         }
-        if (held(keys, actionRight)) {
+        if (input.isHeld(actionRight)) {
             moveAngle = itofix(up ? 32 : down ? 96 : 64);
             moveAmount = 4;
         }
@@ -83,14 +78,14 @@ void rizidiUnit::processInput(dataObj* data, unitList* units) {
 
     // Shots while the left button is held; projectiles and the explosion once per release.
     if (attackDelay1 <= 0 && attackDelay2 <= 0 && attackDelay3 <= 0) attackRequest = 0;
-    if (attackDelay1 <= 0 && held(input->getMouseWasHit(), mouseLeft)) attackRequest += 1;
-    if (attackDelay2 <= 0 && held(input->getMouseWasClicked(), mouseRight)) attackRequest += 2;
+    if (attackDelay1 <= 0 && input.isHeld(slotMouseLeft)) attackRequest += 1;
+    if (attackDelay2 <= 0 && input.wasReleased(slotMouseRight)) attackRequest += 2;
     if (attackDelay3 <= 0 &&
-        (held(input->getKeyWasClicked(), actionDefense) || held(input->getMouseWasClicked(), mouseMiddle)))
+        (input.wasReleased(actionDefense) || input.wasReleased(slotMouseMiddle)))
         attackRequest += 4;
 }
 
-void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
+void rizidiUnit::addAttacks(battleWorld*, unitList* units, int requestBits) {
     if (!units) return;
     int circling = units->countMatches(searchByType, typeRizidiCircle);
 

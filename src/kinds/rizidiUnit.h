@@ -7,9 +7,9 @@
 // faces the aim marker and pays HP for shots, circling projectiles and explosions.
 class rizidiUnit : public playerUnit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
-    void processInput(dataObj* data, unitList* units) override;
-    void addAttacks(dataObj* data, unitList* units, int requestBits) override;
+    void init(battleWorld* world, int arg1, int arg2, int arg3) override;
+    void processInput(battleWorld* world, unitList* units) override;
+    void addAttacks(battleWorld* world, unitList* units, int requestBits) override;
     int getHPBarColor() override;
 };
 

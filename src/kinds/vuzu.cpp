@@ -1,8 +1,7 @@
 #include "kinds/vuzu.h"
 
-#include <cstdlib>
-
 #include "events/eventSink.h"
+#include "units/battleWorld.h"
 #include "units/hitbox.h"
 #include "units/unitList.h"
 #include "units/vorkMath.h"
@@ -19,8 +18,9 @@ const struct {
 
 }  // namespace
 
-void vuzu::init(int arg1, int arg2, int arg3) {
-    aimAngle = itofix(std::rand() % 256);
+void vuzu::init(battleWorld* world, int arg1, int arg2, int arg3) {
+    // Outside a battle there is no random source: it faces straight up.
+    aimAngle = itofix(world ? world->random.next() % 256 : 0);
     if (arg3 == 1) {
         // Its hitbox is the one all Zudev share, so the harder hits last for
         // every Vuzu until the records are made anew.
@@ -39,7 +39,7 @@ void vuzu::init(int arg1, int arg2, int arg3) {
     charging = false;
 }
 
-void vuzu::processInput(dataObj*, unitList* units) {
+void vuzu::processInput(battleWorld*, unitList* units) {
     unit* target = units ? units->findPlayer() : nullptr;
 
     // Stunned or dying: the phase is frozen where it was.

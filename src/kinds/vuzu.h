@@ -7,8 +7,8 @@
 // init argument of 1 it is the SupaVuzu, and every Vuzu then hits harder.
 class vuzu : public unit {
 public:
-    void init(int arg1, int arg2, int arg3) override;
-    void processInput(dataObj* data, unitList* units) override;
+    void init(battleWorld* world, int arg1, int arg2, int arg3) override;
+    void processInput(battleWorld* world, unitList* units) override;
 
     int getAimAngle() { return aimAngle; }
     int getPhaseTime() { return phaseTime; }

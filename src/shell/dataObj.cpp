@@ -10,9 +10,9 @@
 #include "events/eventSink.h"
 #include "input/inputObj.h"
 #include "shell/datafileCheck.h"
+#include "shell/datafilePicture.h"
 #include "shell/regularFile.h"
 #include "shell/videoSettings.h"
-#include "units/arena.h"
 
 namespace {
 
@@ -102,17 +102,15 @@ bool holdsGamePictures(DATAFILE* data) {
 }  // namespace
 
 dataObj::dataObj()
-    : datafile(nullptr), video(nullptr), field(nullptr), input(nullptr), charID(0), campaignID(0),
+    : datafile(nullptr), video(nullptr), input(nullptr), charID(0), campaignID(0),
       soundVolume(defaultSoundVolume), musicVolume(defaultMusicVolume), menuDatafile(nullptr) {
     input = new inputObj();
     video = new videoSettings();
-    field = new arena();
 }
 
 dataObj::~dataObj() {
     if (datafile) unload_datafile(datafile);
     if (menuDatafile && menuDatafile != datafile) unload_datafile(menuDatafile);
-    delete field;
     delete video;
     delete input;
 }
@@ -267,10 +265,4 @@ DATAFILE* dataObj::setDatafile(const char* name) {
     return datafile;
 }
 
-BITMAP* dataObj::getPic(DATAFILE* data, int index) {
-    if (!data || index < 0) return nullptr;
-    for (int i = 0; i < index; ++i)
-        if (data[i].type == DAT_END) return nullptr;
-    if (data[index].type != DAT_BITMAP) return nullptr;
-    return static_cast<BITMAP*>(data[index].dat);
-}
+BITMAP* dataObj::getPic(DATAFILE* data, int index) { return datafilePicture(data, index); }

@@ -12,10 +12,9 @@
 
 class videoSettings;
 class inputObj;
-class arena;
 
 // The one shared context of the game: owns the video settings, the input
-// state, the arena and the picture datafile, and reads and writes the
+// devices and the picture datafile, and reads and writes the
 // settings file vorkConfig.txt where the game's paths put it.
 class dataObj {
 public:
@@ -45,13 +44,9 @@ public:
     void overrideVideoMode(int gfxDriver, int width, int height);
 
     videoSettings* getVideoSettings() { return video; }
-    int setVideoSettings(videoSettings* v) { video = v; return 0; }
     inputObj* getInputObj() { return input; }
-    int setInputObj(inputObj* i) { input = i; return 0; }
     // The gamepad's bindings and dead zone.
     padBindings& getPadBindings() { return pad; }
-    arena* getArena() { return field; }
-    int setArena(arena* a) { field = a; return 0; }
 
     DATAFILE* getDatafile() { return datafile; }
     // Loads the picture datafile through the datafile check; null (the
@@ -91,7 +86,6 @@ private:
     videoMode overriddenVideoMode{};  // the mode the run started in
     DATAFILE* datafile;
     videoSettings* video;
-    arena* field;
     inputObj* input;
     padBindings pad;
     int charID;

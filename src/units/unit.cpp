@@ -1,8 +1,8 @@
 #include "units/unit.h"
 
 #include "events/eventSink.h"
-#include "shell/dataObj.h"
 #include "units/arena.h"
+#include "units/battleWorld.h"
 #include "units/hitbox.h"
 #include "units/unitGraphics.h"
 #include "units/unitList.h"
@@ -79,9 +79,9 @@ unit::unit()
 
 unit::~unit() {}
 
-void unit::init(int, int, int) {}
-void unit::processInput(dataObj*, unitList*) {}
-void unit::addAttacks(dataObj*, unitList*, int) {}
+void unit::init(battleWorld*, int, int, int) {}
+void unit::processInput(battleWorld*, unitList*) {}
+void unit::addAttacks(battleWorld*, unitList*, int) {}
 
 // ---------------------------------------------------------------- drawing
 
@@ -153,19 +153,19 @@ void unit::drawHPBar(BITMAP* dest, int picSize) {
 
 // ---------------------------------------------------------------- the frame
 
-void unit::makePendingActions(dataObj* data, unitList* units) {
-    statusCheck(data, units);
+void unit::makePendingActions(battleWorld* world, unitList* units) {
+    statusCheck(world, units);
     // A knockback lasts while its time runs and stops at the first frame without any.
     if (knockbackTime <= 0) {
         knockbackX = 0;
         knockbackY = 0;
     }
-    collideCheck(data, units);
+    collideCheck(world, units);
     if (knockbackTime > knockbackTimeCeiling) knockbackTime = knockbackTimeCeiling;
     if (knockbackTime > 0) knockbackTime--;
 }
 
-void unit::processPendingActions(dataObj* data, unitList* units) {
+void unit::processPendingActions(battleWorld* world, unitList* units) {
     int x = posX;
     int y = posY;
 
@@ -189,8 +189,8 @@ void unit::processPendingActions(dataObj* data, unitList* units) {
     }
 
     moveStep(x, y, units);
-    applyKnockback(x, y, data);
-    arenaBoundaryCheck(x, y, graphics, data);
+    applyKnockback(x, y, world);
+    arenaBoundaryCheck(x, y, graphics, world);
     posX = x;
     posY = y;
 }
@@ -253,8 +253,8 @@ void unit::moveStep(int& x, int& y, unitList* units) {
 
 // Caps the knockback speed at the arena's limit (scaled by knockbackMul)
 // and moves the unit by it.
-void unit::applyKnockback(int& x, int& y, dataObj* data) {
-    arena* field = data ? data->getArena() : nullptr;
+void unit::applyKnockback(int& x, int& y, battleWorld* world) {
+    arena* field = world ? world->getArena() : nullptr;
     if (field) {
         int cap = field->getKnockbackCap();
         int speed = fixhypot(knockbackX, knockbackY);
@@ -278,7 +278,7 @@ void unit::giveJuiceToPlayer(unit* player, int juice, int multiplier) {
 
 // ---------------------------------------------------------------- status
 
-void unit::statusCheck(dataObj* data, unitList* units) {
+void unit::statusCheck(battleWorld* world, unitList* units) {
     timeToLive--;
 
     bool byWall = diesWhenHitsWall && hitWall && !ignoreWall;
@@ -294,7 +294,7 @@ void unit::statusCheck(dataObj* data, unitList* units) {
         pendingActivity = actStunned;
         if (statusAilments[ailmentStun] <= 0) biggestStatusTimes[ailmentStun] = 1;
     } else {
-        chooseActivity(data, units);
+        chooseActivity(world, units);
     }
 
     if (attackDelay1 > 0) attackDelay1--;
@@ -308,12 +308,12 @@ void unit::statusCheck(dataObj* data, unitList* units) {
 
 // What a unit that is neither dying nor stunned does next; fires a ready
 // attack request.
-void unit::chooseActivity(dataObj* data, unitList* units) {
+void unit::chooseActivity(battleWorld* world, unitList* units) {
     bool ready = ((attackRequest & 1) && attackDelay1 <= 0) || ((attackRequest & 2) && attackDelay2 <= 0) ||
                  ((attackRequest & 4) && attackDelay3 <= 0);
     if (ready) {
         pendingActivity = attackActivityOf(attackRequest, pendingActivity);
-        addAttacks(data, units, attackRequest);
+        addAttacks(world, units, attackRequest);
         attackRequest = 0;
     } else if (activeAttacks != 0) {
         pendingActivity = attackActivityOf(activeAttacks, pendingActivity);
@@ -328,7 +328,7 @@ void unit::chooseActivity(dataObj* data, unitList* units) {
 
 // ---------------------------------------------------------------- contact
 
-void unit::collideCheck(dataObj*, unitList* units) {
+void unit::collideCheck(battleWorld*, unitList* units) {
     if (!units) return;
     // Every unit of the list in list order, less those too far away to touch.
     const std::vector<unit*>& near = units->contactCandidates(this);
@@ -420,9 +420,9 @@ void unit::reportContact(unit* other, unit* owner, int code) {
 
 // Keeps the proposed position inside the arena; a wall reverses the knockback
 // that drove the unit into it.
-void unit::arenaBoundaryCheck(int& x, int& y, unitGraphics* pictures, dataObj* data) {
+void unit::arenaBoundaryCheck(int& x, int& y, unitGraphics* pictures, battleWorld* world) {
     if (ignoreWall) return;
-    arena* field = data ? data->getArena() : nullptr;
+    arena* field = world ? world->getArena() : nullptr;
     if (!field) return;
     int half = (int)((long long)picSizeOf(pictures) * drawScale / 2);
     int width = itofix(field->getArenaSizeX());

@@ -4,7 +4,7 @@
 #include <allegro.h>
 #include <vector>
 
-class dataObj;
+class battleWorld;
 class unitList;
 class unitGraphics;
 class hitbox;
@@ -49,22 +49,23 @@ public:
     unit();
     virtual ~unit();
 
-    // The kind's own numbers; the factory calls it last.
-    virtual void init(int arg1, int arg2, int arg3);
+    // The kind's own numbers; making a unit calls it last. The world may be
+    // null (a unit made outside a battle).
+    virtual void init(battleWorld* world, int arg1, int arg2, int arg3);
     // Advances the animation and draws the unit into the arena bitmap.
     virtual void draw(BITMAP* dest, BITMAP* stunMark, bool paused);
     // The kind's behaviour for one logic frame.
-    virtual void processInput(dataObj* data, unitList* units);
+    virtual void processInput(battleWorld* world, unitList* units);
     // Status check, attack firing and collisions for one logic frame.
-    virtual void makePendingActions(dataObj* data, unitList* units);
+    virtual void makePendingActions(battleWorld* world, unitList* units);
     // Hit points, juice, ailments, movement, knockback and the arena edge.
-    virtual void processPendingActions(dataObj* data, unitList* units);
+    virtual void processPendingActions(battleWorld* world, unitList* units);
     // Spawns the attacks of the request bits (1, 2, 4) when the status check fires them.
-    virtual void addAttacks(dataObj* data, unitList* units, int requestBits);
+    virtual void addAttacks(battleWorld* world, unitList* units, int requestBits);
 
-    void statusCheck(dataObj* data, unitList* units);
-    void collideCheck(dataObj* data, unitList* units);
-    void arenaBoundaryCheck(int& x, int& y, unitGraphics* pictures, dataObj* data);
+    void statusCheck(battleWorld* world, unitList* units);
+    void collideCheck(battleWorld* world, unitList* units);
+    void arenaBoundaryCheck(int& x, int& y, unitGraphics* pictures, battleWorld* world);
 
     // Heals the player by juice x multiplier (x3 with juice boost) through its pending damage.
     void giveJuiceToPlayer(unit* player, int juice, int multiplier);
@@ -188,14 +189,14 @@ protected:
 
 private:
     // Steps of the frame pipeline and of drawing.
-    void chooseActivity(dataObj* data, unitList* units);
+    void chooseActivity(battleWorld* world, unitList* units);
     void takeContact(unit* other, unit* owner, int code, int dist);
     // Tell the game's listener what this frame's contacts and damage mean.
     void reportContact(unit* other, unit* owner, int code);
     void reportEnemyTakes();
     void handOutJuice(unitList* units);
     void moveStep(int& x, int& y, unitList* units);
-    void applyKnockback(int& x, int& y, dataObj* data);
+    void applyKnockback(int& x, int& y, battleWorld* world);
     void drawHPBar(BITMAP* dest, int picSize);
 };
 

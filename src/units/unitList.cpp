@@ -125,16 +125,17 @@ unit* unitList::scanForPlayer() { return firstMatch(searchBySide, sidePlayer); }
 // settle in the first pass and change again only in the third, so the broad
 // phase is built once for the second. Every unit sees the positions all
 // units had at the end of the last frame.
-void unitList::runFrame(dataObj* data) {
+void unitList::runFrame(battleWorld* frameWorld) {
+    world = frameWorld;
     framePlayer = scanForPlayer();
     playerKnown = true;
     // Indices, not iterators: nothing joins the list until createUnits.
-    for (size_t i = 0; i < units.size(); ++i) units[i]->processInput(data, this);
+    for (size_t i = 0; i < units.size(); ++i) units[i]->processInput(world, this);
     finder->build(units);
     contactsBuilt = true;
-    for (size_t i = 0; i < units.size(); ++i) units[i]->makePendingActions(data, this);
+    for (size_t i = 0; i < units.size(); ++i) units[i]->makePendingActions(world, this);
     contactsBuilt = false;
-    for (size_t i = 0; i < units.size(); ++i) units[i]->processPendingActions(data, this);
+    for (size_t i = 0; i < units.size(); ++i) units[i]->processPendingActions(world, this);
     playerKnown = false;
     createUnits();
 }
@@ -172,7 +173,7 @@ unit* unitList::makeUnit(const unitCreate& r) {
     made->setPos(r.posX, r.posY);
     made->setHitbox(getHitboxAt(searchHitBox(r.unitType)));
     made->setOwnerID(r.ownerID);
-    made->init(r.initArg1, r.initArg2, r.initArg3);
+    made->init(world, r.initArg1, r.initArg2, r.initArg3);
     addUnit(made);
     return made;
 }

@@ -8,11 +8,10 @@
 
 class unit;
 class unitCreate;
-class dataObj;
+class battleWorld;
 class unitGraphics;
 class hitbox;
 class unitFactory;
-class dataObj;
 
 // Search modes.
 enum { searchByType = 0, searchByOwnerType = 1, searchBySide = 2 };
@@ -26,6 +25,9 @@ public:
     ~unitList();
 
     void setLoader(unitFactory* l) { unitLoader = l; }
+    // The world the units are made in (not owned); a logic frame sets its own.
+    void setWorld(battleWorld* w) { world = w; }
+    battleWorld* getWorld() { return world; }
     void addGraphics(unitGraphics* g);
     void addHitbox(hitbox* h);
     void addCreate(unitCreate* request);
@@ -79,7 +81,8 @@ public:
     // makePendingActions, then every unit's processPendingActions, each pass
     // complete before the next begins; then createUnits. The player is found
     // once for the frame and the broad phase is built for its contact checks.
-    void runFrame(dataObj* data);
+    // The units made in the frame are made in its world.
+    void runFrame(battleWorld* frameWorld);
     void cullUnits();
     void clearAll();
 
@@ -100,6 +103,7 @@ private:
     std::vector<unitGraphics*> graphicsSets;
     std::vector<hitbox*> hitboxes;
     unitFactory* unitLoader;  // borrowed
+    battleWorld* world = nullptr;  // borrowed
 
     contactGrid grid;
     contactFinder* finder;

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The folders of src/ include each other only along the arrows that the
 # README's layout table allows (its "may include" column, the one list of
-# them), and those arrows form no cycle but the one between units and shell:
-# the units read the settings object, which owns the arena.
+# them), and those arrows form no cycle.
 # Usage: folderGraph.sh [source root]
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
@@ -35,8 +34,8 @@ for dir in "$root"/src/*/; do
     done < <(grep -rH '^#include "' "$dir" || true)
 done
 
-# The allowed arrows without units -> shell must sort into layers.
-if ! grep -v ' -$' <<<"$allowed" | grep -vx 'units shell' | tsort >/dev/null 2>&1; then
-    complain "the README's layout table allows a folder cycle besides units -> shell"
+# The allowed arrows must sort into layers.
+if ! grep -v ' -$' <<<"$allowed" | tsort >/dev/null 2>&1; then
+    complain "the README's layout table allows a folder cycle"
 fi
 exit $failed

@@ -1,0 +1,26 @@
+#include "input/inputEdges.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int16_t narrow(int v) {
+    return static_cast<int16_t>(
+        std::min<int>(std::max<int>(v, std::numeric_limits<int16_t>::min()), std::numeric_limits<int16_t>::max()));
+}
+
+}  // namespace
+
+inputSnapshot inputEdges::next(uint16_t down, int aimX, int aimY, bool newFrame) {
+    inputSnapshot s;
+    s.held = down;
+    s.released = static_cast<uint16_t>(lastHeld & ~down);
+    pressedSinceFrame = static_cast<uint16_t>(pressedSinceFrame | (down & ~lastHeld));
+    s.pressed = pressedSinceFrame;
+    if (newFrame) pressedSinceFrame = 0;
+    s.aimX = narrow(aimX);
+    s.aimY = narrow(aimY);
+    lastHeld = down;
+    return s;
+}

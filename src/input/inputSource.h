@@ -1,0 +1,18 @@
+#ifndef VORK_INPUT_INPUTSOURCE_H
+#define VORK_INPUT_INPUTSOURCE_H
+
+#include "input/inputSnapshot.h"
+
+// Where the battle takes its input from, once per pass: the devices, or a
+// script (tests, and later a stored run).
+class inputSource {
+public:
+    virtual ~inputSource() = default;
+    // The snapshot of one pass; newFrame when a logic frame follows the poll,
+    // which ends the span that `pressed` gathers over.
+    virtual inputSnapshot poll(bool newFrame) = 0;
+    // Whether the last poll saw the sound's mute key go down.
+    virtual bool mutePressed() { return false; }
+};
+
+#endif
