@@ -19,6 +19,7 @@
 #include "shell/topLevelStates.h"
 #include "units/unit.h"
 #include "units/unitList.h"
+#include "units/unitTypes.h"
 
 namespace battleKit {
 
@@ -56,6 +57,28 @@ public:
         biggestStatusTimes.at(code) = biggest;
     }
 };
+
+// What a simulated player does in one pass, decided apart from how it
+// reaches the battle: the key actions held, the mouse buttons held (bit 0
+// left, 1 right, 2 middle) and, when `aims`, the direction to face.
+struct playerIntent {
+    bool keys[numKeyActions] = {};
+    int buttons = 0;
+    bool aims = false;
+    fixed aimAngle = 0;
+};
+
+// Hands an intent to the battle: keys through the library's key table at the
+// player's key map, buttons through mouse_b. No mouse driver runs headless,
+// so the aim marker is turned the way the mouse would turn it.
+inline void deliver(const playerIntent& intent, dataObj& data, unitList* units) {
+    std::vector<int>& keyMap = *data.getInputObj()->getKeyMap();
+    for (int action = 0; action < numKeyActions; ++action) key[keyMap[action]] = intent.keys[action] ? 1 : 0;
+    mouse_b = intent.buttons;
+    if (!intent.aims || !units) return;
+    for (unit* u : *units->getUnits())
+        if (u->getUnitType() == typePlayerAim) u->setDrawAngle(intent.aimAngle);
+}
 
 // A battle set up as a new game would: the real datafile (picData.dat in the
 // build directory), round 0 loaded with its intro. No timer runs: the tests

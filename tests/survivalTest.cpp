@@ -19,6 +19,7 @@
 #include "content/loader.h"
 #include "content/survivalWaves.h"
 #include "menus/scoreScreens.h"
+#include "novicePlayer.h"
 
 using battleKit::battleFixture;
 
@@ -91,9 +92,9 @@ protected:
     }
 
     // A new game of Survival as the top level starts one, with the seed fixed after init.
-    void newRun() {
+    void newRun(unsigned seed = survivalSeed) {
         battle.setCampaign(campaignSurvival);
-        newGameWithSeed(survivalSeed);
+        newGameWithSeed(seed);
     }
     // Passes until Rizidi has died (the game-over screen) or the limit; the passes taken.
     int untilGameOver(int limit, campaignPlayer* player = nullptr) {
@@ -104,6 +105,19 @@ protected:
             if (player) player->afterPass();
         }
         return n;
+    }
+    // Passes with the novice at the controls until Rizidi has died or the
+    // run has lasted `frames` logic frames.
+    void untilGameOver(int frames, novicePlayer& novice) {
+        arena* field = data.getArena();
+        while (battle.getRun().getFrames() < frames && battle.getRoundPhase() != PHASE_LOST) {
+            battleKit::deliver(novice.next(*battle.getUnitList()->getUnits(), field->getArenaSizeX(),
+                                           field->getArenaSizeY()),
+                               data, battle.getUnitList());
+            ASSERT_EQ(pass(), stateBattle);
+        }
+        mouse_b = 0;
+        releaseKeys();
     }
     // A key let go in the pass after it was held, as the player would.
     int tapKey(int action) {
@@ -224,7 +238,7 @@ TEST_F(survivalRunTest, LiveEnemiesGrowToHundredsByWaveTwenty) {
 }
 
 // The scripted player of the campaign test, put into Survival, outlasts the
-// idle one by far. Its run is cut off after five minutes.
+// idle one by far and reaches wave 12. Its run is cut off after five minutes.
 TEST_F(survivalRunTest, ScriptedPlayerSurvivesLongerThanAnIdleOne) {
     untilGameOver(90 * passesPerSecond);
     ASSERT_EQ(battle.getRoundPhase(), PHASE_LOST);
@@ -236,8 +250,41 @@ TEST_F(survivalRunTest, ScriptedPlayerSurvivesLongerThanAnIdleOne) {
     const int playedSeconds = battle.getRun().getSeconds();
     EXPECT_GT(playedSeconds, 2 * idleSeconds) << player.describe();
     EXPECT_GT(battle.getRun().getKills(), 20);
+    EXPECT_GE(survivalWaves::waveAt(battle.getRun().getFrames()), 12) << "the on-ramp made the later waves easier";
     std::printf("idle: %d s; scripted: %d s, wave %d, %d kills\n", idleSeconds, playedSeconds,
                 survivalWaves::waveAt(battle.getRun().getFrames()), battle.getRun().getKills());
+}
+
+// The first minute teaches: across ten seeds a novice (it flees to open
+// space and shoots at the nearest enemy, late and a little off) lasts past
+// wave 2 nearly always, while nobody at the controls still falls within the
+// first two waves.
+TEST_F(survivalRunTest, NoviceOutlastsTheFirstTwoWavesWhileAnIdleRizidiFallsInThem) {
+    const int seeds = 10;
+    const int waveThree = survivalWaves::startFrame(3);
+    int novicesPast = 0, idleWithin = 0;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        newRun(seed);
+        novicePlayer novice(seed);
+        untilGameOver(waveThree, novice);
+        const int noviceFrames = battle.getRun().getFrames();
+        if (noviceFrames >= waveThree) ++novicesPast;
+        const int noviceWave = survivalWaves::waveAt(noviceFrames), noviceKills = battle.getRun().getKills();
+
+        newRun(seed);
+        untilGameOver(90 * passesPerSecond);
+        EXPECT_EQ(battle.getRoundPhase(), PHASE_LOST);
+        const int idleFrames = battle.getRun().getFrames();
+        if (idleFrames < waveThree) ++idleWithin;
+        std::printf("seed %u: novice %d s, wave %d, %d kills; idle %d s, wave %d\n", seed,
+                    noviceFrames / passesPerSecond, noviceWave, noviceKills, idleFrames / passesPerSecond,
+                    survivalWaves::waveAt(idleFrames));
+    }
+    std::printf("past wave 2: novice %d of %d; idle fell within waves 1 and 2: %d of %d\n", novicesPast, seeds,
+                idleWithin, seeds);
+    EXPECT_GE(novicesPast, 8);
+    EXPECT_EQ(idleWithin, seeds);
 }
 
 }  // namespace
