@@ -52,6 +52,8 @@ public:
     void drawCursor(BITMAP* screenBuf);
     void drawDisplay(BITMAP* screenBuf);
     void drawHPBar(BITMAP* screenBuf, float fraction);
+    // The HP as a number on the bar, and marks at the attacks' prices.
+    void drawHPBarWords(BITMAP* screenBuf, playerUnit* player);
     void drawTimerBar(BITMAP* screenBuf, int ticks);
     void drawStatus(BITMAP* screenBuf, playerUnit* player);
     void drawMuteNotice(BITMAP* screenBuf);

@@ -15,7 +15,6 @@ namespace {
 const int shotDelay = 5;         // frames between shots while the button is held
 const int circleDelay = 5;       // per projectile bought
 const int explosionLock = 30;    // frames of no attacks, no moving and no turning
-const int maxCircles = 3;
 
 bool held(std::vector<bool>* flags, int slot) {
     return flags && slot < (int)flags->size() && (*flags)[slot];
@@ -37,9 +36,9 @@ void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1)
 }  // namespace
 
 void rizidiUnit::init(int, int, int) {
-    attackCost1 = 0;
-    attackCost2 = 200;
-    attackCost3 = 1500;
+    attackCost1 = shotPrice;
+    attackCost2 = circlePrice;
+    attackCost3 = explosionPrice;
 }
 
 void rizidiUnit::processInput(dataObj* data, unitList* units) {
@@ -138,4 +137,4 @@ void rizidiUnit::addAttacks(dataObj*, unitList* units, int requestBits) {
 }
 
 // Red while not even three projectiles are affordable.
-int rizidiUnit::getHPBarColor() { return rampColor(3 * attackCost2); }
+int rizidiUnit::getHPBarColor() { return rampColor(maxCircles * attackCost2); }
