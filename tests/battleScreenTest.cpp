@@ -230,7 +230,9 @@ TEST_F(battleScreen, FreshStatusIsTintedButShowsItsPictureAndNoneShowsWhenTimesR
     video->getTransCol(r, g, b);
     auto toTint = [&](int c) { return std::abs(getr(c) - r) + std::abs(getg(c) - g) + std::abs(getb(c) - b); };
     auto near = [](int c, int d) {
-        return std::abs(getr(c) - getr(d)) <= 12 && std::abs(getg(c) - getg(d)) <= 12 && std::abs(getb(c) - getb(d)) <= 12;
+        const int most = 12;
+        return std::abs(getr(c) - getr(d)) <= most && std::abs(getg(c) - getg(d)) <= most &&
+               std::abs(getb(c) - getb(d)) <= most;
     };
     const int ax = video->getArenaPosX(), ay = video->getArenaPosY();
     BITMAP* expected = create_bitmap(60, 60);

@@ -69,8 +69,9 @@ private:
             // The engine's numbers are the same everywhere, unlike the library's distributions.
             const int off = (int)(noise() % (2 * aimNoiseSteps + 1)) - aimNoiseSteps;
             intent.aims = true;
-            intent.aimAngle =
-                calcAngle(rizidi->getPosX(), rizidi->getPosY(), nearest->getPosX(), nearest->getPosY(), 0) + itofix(off);
+            const int straight =
+                calcAngle(rizidi->getPosX(), rizidi->getPosY(), nearest->getPosX(), nearest->getPosY(), 0);
+            intent.aimAngle = straight + itofix(off);
             intent.buttons = 1;  // the left button: shots, which cost nothing
         }
         return intent;

@@ -564,13 +564,15 @@ void battleMain::drawHPBarWords(BITMAP* screenBuf, playerUnit* player) {
     auto mark = [&](int price, int top, int bottom) {
         if (price > 0 && price < maxHP) vline(screenBuf, barColumn(hx, hw, price, maxHP), top, bottom, markColour());
     };
-    for (int n = 1; n <= rizidiUnit::maxCircles; ++n) mark(n * player->getAttackCost2(), hy - ringMarkReach, hy + hh / 2);
+    for (int n = 1; n <= rizidiUnit::maxCircles; ++n)
+        mark(n * player->getAttackCost2(), hy - ringMarkReach, hy + hh / 2);
     mark(player->getAttackCost3(), hy - explosionMarkReach, hy + hh + explosionMarkReach);
 
     char number[32];
     std::snprintf(number, sizeof number, "%d / %d", std::max(0, player->getHP()), maxHP);
     const int w = text_length(font, number), h = text_height(font);
-    if (w + 2 * hpTextInset <= hw && h + 2 <= hh) outlinedText(screenBuf, number, hx + hw - hpTextInset - w, hy + (hh - h) / 2 + 1);
+    if (w + 2 * hpTextInset <= hw && h + 2 <= hh)
+        outlinedText(screenBuf, number, hx + hw - hpTextInset - w, hy + (hh - h) / 2 + 1);
 }
 
 void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
