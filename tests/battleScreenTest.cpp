@@ -320,6 +320,9 @@ TEST_F(battleScreen, HPBarShowsItsNumberAndMarksAtThePrices) {
         // The explosion's mark also reaches below the bar; the projectiles' do not.
         EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy + hh + 2), white);
         EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::circlePrice / 3000, hy + hh + 2), sentinel);
+        // The frame runs on across the marks.
+        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy), makecol(128, 128, 128));
+        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy + hh), makecol(128, 128, 128));
 
         // The number: the white pixels inside the bar, away from the marks,
         // are exactly the text drawn at their top left corner.

@@ -550,24 +550,31 @@ void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {
 
     rectfill(screenBuf, hx, hy, hx + hw, hy + hh, makecol(0, 0, 0));
     rectfill(screenBuf, hx, hy, hx + fill, hy + hh, colour);
+    if (player) drawPriceMarks(screenBuf, player);
     rect(screenBuf, hx, hy, hx + hw, hy + hh, grey());
     if (hpPic) stretch_sprite(screenBuf, hpPic, hx - hh, hy, hh, hh);
-    if (player) drawHPBarWords(screenBuf, player);
+    if (player) drawHPNumber(screenBuf, player);
 }
 
-void battleMain::drawHPBarWords(BITMAP* screenBuf, playerUnit* player) {
+void battleMain::drawPriceMarks(BITMAP* screenBuf, playerUnit* player) {
     videoSettings* video = dataObject->getVideoSettings();
     const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
     const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
     const int maxHP = player->getMaxHP();
-    if (maxHP <= 0) return;
     auto mark = [&](int price, int top, int bottom) {
         if (price > 0 && price < maxHP) vline(screenBuf, barColumn(hx, hw, price, maxHP), top, bottom, markColour());
     };
     for (int n = 1; n <= rizidiUnit::maxCircles; ++n)
         mark(n * player->getAttackCost2(), hy - ringMarkReach, hy + hh / 2);
     mark(player->getAttackCost3(), hy - explosionMarkReach, hy + hh + explosionMarkReach);
+}
 
+void battleMain::drawHPNumber(BITMAP* screenBuf, playerUnit* player) {
+    videoSettings* video = dataObject->getVideoSettings();
+    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
+    const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+    const int maxHP = player->getMaxHP();
+    if (maxHP <= 0) return;
     char number[32];
     std::snprintf(number, sizeof number, "%d / %d", std::max(0, player->getHP()), maxHP);
     const int w = text_length(font, number), h = text_height(font);

@@ -52,8 +52,9 @@ public:
     void drawCursor(BITMAP* screenBuf);
     void drawDisplay(BITMAP* screenBuf);
     void drawHPBar(BITMAP* screenBuf, float fraction);
-    // The HP as a number on the bar, and marks at the attacks' prices.
-    void drawHPBarWords(BITMAP* screenBuf, playerUnit* player);
+    // Marks on the HP bar at the attacks' prices, and the HP as a number.
+    void drawPriceMarks(BITMAP* screenBuf, playerUnit* player);
+    void drawHPNumber(BITMAP* screenBuf, playerUnit* player);
     void drawTimerBar(BITMAP* screenBuf, int ticks);
     void drawStatus(BITMAP* screenBuf, playerUnit* player);
     void drawMuteNotice(BITMAP* screenBuf);
