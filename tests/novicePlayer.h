@@ -71,7 +71,7 @@ private:
             intent.aims = true;
             const int straight =
                 calcAngle(rizidi->getPosX(), rizidi->getPosY(), nearest->getPosX(), nearest->getPosY(), 0);
-            intent.aimAngle = straight + itofix(off);
+            intent.aimAngle = itofix((fixtoi(straight) + off) & 255);  // a whole step of the turn, never negative
             intent.buttons = 1;  // the left button: shots, which cost nothing
         }
         return intent;
