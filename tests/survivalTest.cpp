@@ -75,6 +75,29 @@ TEST(survivalSchedule, EachWaveIsLargerAndQuickerThanTheOneBefore) {
     EXPECT_LT(survivalWaves::startFrame(20), 6 * 60 * passesPerSecond);
 }
 
+// The first two waves teach: fewer Zudev than wave 3 sends, aiming longer and
+// charging for less time, only Zudev and juice boxes, a box at the start.
+TEST(survivalSchedule, FirstTwoWavesAreAnOnRamp) {
+    auto zudev = [](int wave) {
+        for (const waveGroup& g : survivalWaves::groups(wave))
+            if (g.type == typeVuzu && g.initArg3 == 0) return g;
+        return waveGroup{0, 0, 0, 0, 0};
+    };
+    const waveGroup later = zudev(3);
+    for (int wave = 1; wave <= 2; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const waveGroup ramp = zudev(wave);
+        EXPECT_GT(ramp.count, 0);
+        EXPECT_LT(ramp.count, later.count);
+        EXPECT_GT(ramp.initArg1, later.initArg1) << "aiming time";
+        EXPECT_LT(ramp.initArg2, later.initArg2) << "charging time";
+        const std::vector<waveGroup> groups = survivalWaves::groups(wave);
+        EXPECT_EQ(countOf(groups, typeVuzu, true) + countOf(groups, typeBadMojo, false), 0);
+        EXPECT_GE(countOf(groups, typeJuiceBox, false), 1) << "a juice box, first of its group at the wave's start";
+    }
+    EXPECT_LT(zudev(1).count, zudev(2).count);
+}
+
 class survivalRunTest : public battleFixture {
 protected:
     void SetUp() override {
@@ -250,7 +273,7 @@ TEST_F(survivalRunTest, ScriptedPlayerSurvivesLongerThanAnIdleOne) {
     const int playedSeconds = battle.getRun().getSeconds();
     EXPECT_GT(playedSeconds, 2 * idleSeconds) << player.describe();
     EXPECT_GT(battle.getRun().getKills(), 20);
-    EXPECT_GE(survivalWaves::waveAt(battle.getRun().getFrames()), 12) << "the on-ramp made the later waves easier";
+    EXPECT_GE(survivalWaves::waveAt(battle.getRun().getFrames()), 12) << "the scripted player falls before wave 12";
     std::printf("idle: %d s; scripted: %d s, wave %d, %d kills\n", idleSeconds, playedSeconds,
                 survivalWaves::waveAt(battle.getRun().getFrames()), battle.getRun().getKills());
 }
