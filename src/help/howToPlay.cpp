@@ -299,6 +299,7 @@ void drawText(BITMAP* page, const howToPlay::item& i) {
 }  // namespace
 
 howToPlay::layout howToPlay::arrange(int w, int h, const std::vector<int>& keyMap, keyNamer nameOf) {
+    if (!nameOf || w <= 0 || h <= 0) return layout();
     const std::vector<section> sections = content(keyMap, nameOf);
     const std::string footer = std::string(nameOf(openKey)) + " or " + nameOf(KEY_ESC) + ": close this page";
     const int largest = std::max(1, std::min(w / designWidth, h / designHeight));
