@@ -18,6 +18,8 @@ cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" \
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorkBench.XXXXXX")
 mkdir -p "$work/sections"
+# Figures measured by the tests rather than here, kept with the rest.
+cp "$root/bench/simulatedPlayers.md" "$work/sections/"
 xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "battleTestKit.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
+#include "kinds/rizidiUnit.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 
@@ -17,6 +19,23 @@ using battleKit::battleFixture;
 using battleKit::stillPlayer;
 
 namespace {
+
+// Every status icon: its picture, and where it stands beside the arena.
+struct iconCase {
+    int code;
+    int picture;
+    bool right;
+    int row;
+};
+const iconCase statusIcons[] = {
+    {ailmentInvic, picInvincibleIcon, true, 0},
+    {ailmentHaste, picHasteIcon, true, 2},
+    {ailmentJuiceBoost, picJuiceBoostIcon, true, 1},
+    {ailmentStun, picStunIcon, false, 0},
+    {ailmentNoJuice, picNoJuiceIcon, false, 1},
+    {ailmentSlow, picSlowIcon, false, 2},
+    {ailmentWeak, picWeakIcon, false, 3},
+};
 
 class battleScreen : public battleFixture {
 protected:
@@ -101,7 +120,8 @@ TEST_F(battleScreen, LayoutOfRoundZeroOnA640x480Screen) {
 }
 
 // The coloured part of the bar ends at hx + fill; the frame covers the column
-// at hx and the outer rows.
+// at hx and the outer rows. (The HP number stands in the middle rows; this
+// player's attacks cost nothing, so no price marks are drawn.)
 TEST_F(battleScreen, HPBarFillFollowsTheHealthFraction) {
     struct barCase {
         const char* name;
@@ -129,10 +149,11 @@ TEST_F(battleScreen, HPBarFillFollowsTheHealthFraction) {
         EXPECT_EQ(getpixel(buf, hx + hw, row), grey);
         EXPECT_EQ(getpixel(buf, hx + 5, hy), grey);
         int wrong = 0;
+        const int band = (hh - text_height(font)) / 2 - 2;
         for (int x = hx + 1; x < hx + hw; ++x) {
             int expected = (c.player && x <= hx + c.fill) ? green : black;
             for (int y = hy + 1; y < hy + hh; ++y)
-                if (getpixel(buf, x, y) != expected) ++wrong;
+                if ((y <= hy + band || y >= hy + hh - band) && getpixel(buf, x, y) != expected) ++wrong;
         }
         EXPECT_EQ(wrong, 0);
         // The HP icon: a square of side hh just left of the bar.
@@ -176,24 +197,9 @@ TEST_F(battleScreen, RoundTimerSitsBelowTheArenaAndRoundTextAt438) {
 // Each status shows as a 60x60 icon (480 / 8) beside the scaled arena; with
 // no recorded biggest time it is drawn untinted.
 TEST_F(battleScreen, StatusIconsStandInTheirColumnsAndRows) {
-    struct iconCase {
-        int code;
-        int picture;
-        bool right;
-        int row;
-    };
-    const iconCase cases[] = {
-        {ailmentInvic, picInvincibleIcon, true, 0},
-        {ailmentHaste, picHasteIcon, true, 2},
-        {ailmentJuiceBoost, picJuiceBoostIcon, true, 1},
-        {ailmentStun, picStunIcon, false, 0},
-        {ailmentNoJuice, picNoJuiceIcon, false, 1},
-        {ailmentSlow, picSlowIcon, false, 2},
-        {ailmentWeak, picWeakIcon, false, 3},
-    };
     const int ax = video->getArenaPosX(), ay = video->getArenaPosY();
     BITMAP* expected = create_bitmap(60, 60);
-    for (const iconCase& c : cases) {
+    for (const iconCase& c : statusIcons) {
         SCOPED_TRACE(c.code);
         battle.getUnitList()->clearAll();
         stillPlayer* player = addPlayer(100, 100);
@@ -217,29 +223,139 @@ TEST_F(battleScreen, StatusIconsStandInTheirColumnsAndRows) {
     destroy_bitmap(expected);
 }
 
-TEST_F(battleScreen, StatusAtItsFullTimeIsTintedAndNoneShowsWhenTimesRunOut) {
-    stillPlayer* player = addPlayer(100, 100);
-    player->setStatus(ailmentStun, 20, 20);
-    battle.drawStatus(buf, player);
+// A fresh status is tinted towards the tint colour but still shows its
+// picture, not a flat disc of the tint; nearly run out, it shows the picture
+// almost as it is; run out, nothing.
+TEST_F(battleScreen, FreshStatusIsTintedButShowsItsPictureAndNoneShowsWhenTimesRunOut) {
     int r = 0, g = 0, b = 0;
     video->getTransCol(r, g, b);
+    auto toTint = [&](int c) { return std::abs(getr(c) - r) + std::abs(getg(c) - g) + std::abs(getb(c) - b); };
+    auto near = [](int c, int d) {
+        const int most = 12;
+        return std::abs(getr(c) - getr(d)) <= most && std::abs(getg(c) - getg(d)) <= most &&
+               std::abs(getb(c) - getb(d)) <= most;
+    };
     const int ax = video->getArenaPosX(), ay = video->getArenaPosY();
-    int tinted = 0, off = 0;
-    for (int y = ay; y < ay + 60; ++y)
-        for (int x = ax - 60; x < ax; ++x) {
-            int c = getpixel(buf, x, y);
-            if (c == sentinel) continue;
-            ++tinted;
-            if (std::abs(getr(c) - r) > 2 || std::abs(getg(c) - g) > 2 || std::abs(getb(c) - b) > 2) ++off;
-        }
-    EXPECT_GT(tinted, 0);
-    EXPECT_EQ(off, 0);
+    BITMAP* expected = create_bitmap(60, 60);
+    for (const iconCase& c : statusIcons) {
+        SCOPED_TRACE(c.code);
+        clear_bitmap(expected);
+        stretch_blit(pic(c.picture), expected, 0, 0, pic(c.picture)->w, pic(c.picture)->h, 0, 0, 60, 60);
+        const int x = c.right ? ax + scaledArena(300) : ax - 60, y = ay + 60 * c.row;
+        battle.getUnitList()->clearAll();
+        stillPlayer* player = addPlayer(100, 100);
 
+        player->setStatus(c.code, 20, 20);
+        clear_to_color(buf, sentinel);
+        battle.drawStatus(buf, player);
+        int opaque = 0, flat = 0;
+        long long pictureToTint = 0, drawnToTint = 0;
+        for (int j = 0; j < 60; ++j)
+            for (int i = 0; i < 60; ++i) {
+                const int want = getpixel(expected, i, j), got = getpixel(buf, x + i, y + j);
+                if (want == bitmap_mask_color(expected)) continue;
+                ++opaque;
+                if (toTint(got) <= 24) ++flat;
+                pictureToTint += toTint(want);
+                drawnToTint += toTint(got);
+            }
+        ASSERT_GT(opaque, 0);
+        EXPECT_LT(drawnToTint, pictureToTint) << "not tinted";
+        EXPECT_LT(flat * 2, opaque) << "a flat disc of the tint colour";
+
+        player->setStatus(c.code, 1, 20);
+        clear_to_color(buf, sentinel);
+        battle.drawStatus(buf, player);
+        int off = 0;
+        for (int j = 0; j < 60; ++j)
+            for (int i = 0; i < 60; ++i) {
+                const int want = getpixel(expected, i, j);
+                if (want != bitmap_mask_color(expected) && !near(getpixel(buf, x + i, y + j), want)) ++off;
+            }
+        EXPECT_EQ(off, 0) << "nearly run out, the picture is not as it is";
+    }
+    destroy_bitmap(expected);
+
+    battle.getUnitList()->clearAll();
+    stillPlayer* player = addPlayer(100, 100);
     clear_to_color(buf, sentinel);
     player->setStatus(ailmentStun, 0, 20);
     player->setStatus(ailmentWeak, -3, 0);
     battle.drawStatus(buf, player);
     EXPECT_EQ(changedArea().x1, -1) << "an icon for a status that has run out";
+}
+
+// Not by colour alone: the bar carries Rizidi's HP as a number, and marks
+// where one, two and three circling projectiles and the explosion become
+// affordable, each at its price's share of the bar, whatever the fill.
+TEST_F(battleScreen, HPBarShowsItsNumberAndMarksAtThePrices) {
+    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
+    const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+    const int white = makecol(255, 255, 255);
+    const struct {
+        int hp;
+        const char* number;
+    } cases[] = {{1000, "1000 / 3000"}, {3000, "3000 / 3000"}, {0, "0 / 3000"}, {-40, "0 / 3000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        battle.getUnitList()->clearAll();
+        rizidiUnit* rizidi = new rizidiUnit();
+        rizidi->init(nullptr, 0, 0, 0);
+        rizidi->setAffiliation(sidePlayer);
+        rizidi->setHP(c.hp);
+        rizidi->setMaxHP(3000);
+        battle.getUnitList()->addUnit(rizidi);
+        clear_to_color(buf, sentinel);
+        battle.drawDisplay(buf);
+
+        // The marks: white columns reaching above the bar, at price / maximum of its width.
+        std::vector<int> prices;
+        for (int n = 1; n <= rizidiUnit::maxCircles; ++n) prices.push_back(n * rizidiUnit::circlePrice);
+        prices.push_back(rizidiUnit::explosionPrice);
+        std::vector<int> marked;
+        for (int x = hx; x <= hx + hw; ++x)
+            if (getpixel(buf, x, hy - 2) == white) marked.push_back(x);
+        std::vector<int> expectedColumns;
+        for (int price : prices) expectedColumns.push_back(hx + hw * price / 3000);
+        EXPECT_EQ(marked, expectedColumns);
+        // The explosion's mark also reaches below the bar; the projectiles' do not.
+        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy + hh + 2), white);
+        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::circlePrice / 3000, hy + hh + 2), sentinel);
+        // The frame runs on across the marks.
+        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy), makecol(128, 128, 128));
+        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy + hh), makecol(128, 128, 128));
+
+        // The number: the white pixels inside the bar, away from the marks,
+        // are exactly the text drawn at their top left corner.
+        box text;
+        for (int y = hy + 1; y < hy + hh; ++y)
+            for (int x = hx + 1; x < hx + hw; ++x)
+                if (getpixel(buf, x, y) == white && getpixel(buf, x, hy - 2) != white) {
+                    text.x0 = std::min(text.x0, x), text.y0 = std::min(text.y0, y);
+                    text.x1 = std::max(text.x1, x), text.y1 = std::max(text.y1, y);
+                }
+        ASSERT_GE(text.x1, 0) << "no number on the bar";
+        BITMAP* words = create_bitmap(text_length(font, c.number), text_height(font));
+        clear_to_color(words, 0);
+        textout_ex(words, font, c.number, 0, 0, white, -1);
+        box ink;
+        for (int y = 0; y < words->h; ++y)
+            for (int x = 0; x < words->w; ++x)
+                if (getpixel(words, x, y) == white) {
+                    ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y);
+                    ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+                }
+        int wrong = 0;
+        for (int y = ink.y0; y <= ink.y1; ++y)
+            for (int x = ink.x0; x <= ink.x1; ++x) {
+                const int bx = text.x0 + x - ink.x0, by = text.y0 + y - ink.y0;
+                if (getpixel(buf, bx, hy - 2) == white) continue;  // a mark's column
+                if ((getpixel(words, x, y) == white) != (getpixel(buf, bx, by) == white)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(text.x1 - text.x0, ink.x1 - ink.x0) << "the number is cut or has more in it";
+        destroy_bitmap(words);
+    }
 }
 
 // At most one picture, centred on the screen: the title in the intro, won

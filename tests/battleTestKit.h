@@ -18,6 +18,7 @@
 #include "scriptedInput.h"
 #include "units/unit.h"
 #include "units/unitList.h"
+#include "units/unitTypes.h"
 
 namespace battleKit {
 
@@ -55,6 +56,27 @@ public:
         biggestStatusTimes.at(code) = biggest;
     }
 };
+
+// What a simulated player does in one pass, decided apart from how it
+// reaches the battle: the key actions held, the mouse buttons held (bit 0
+// left, 1 right, 2 middle) and, when `aims`, the direction to face.
+struct playerIntent {
+    bool keys[numKeyActions] = {};
+    int buttons = 0;
+    bool aims = false;
+    fixed aimAngle = 0;
+};
+
+// Hands an intent to the battle through the test's input script: the key
+// actions and mouse buttons as held slots. No mouse driver runs headless, so
+// the aim marker is turned the way the mouse would turn it.
+inline void deliver(const playerIntent& intent, scriptedInput& input, unitList* units) {
+    for (int action = 0; action < numKeyActions; ++action) input.hold(action, intent.keys[action]);
+    input.buttons(intent.buttons);
+    if (!intent.aims || !units) return;
+    for (unit* u : *units->getUnits())
+        if (u->getUnitType() == typePlayerAim) u->setDrawAngle(intent.aimAngle);
+}
 
 // A battle set up as a new game would: the real datafile (picData.dat in the
 // build directory), round 0 loaded with its intro. No timer runs: the tests

@@ -19,6 +19,7 @@
 #include "content/loader.h"
 #include "content/survivalWaves.h"
 #include "menus/scoreScreens.h"
+#include "novicePlayer.h"
 
 using battleKit::battleFixture;
 
@@ -74,6 +75,29 @@ TEST(survivalSchedule, EachWaveIsLargerAndQuickerThanTheOneBefore) {
     EXPECT_LT(survivalWaves::startFrame(20), 6 * 60 * passesPerSecond);
 }
 
+// The first two waves teach: fewer Zudev than wave 3 sends, aiming longer and
+// charging for less time, only Zudev and juice boxes, a box at the start.
+TEST(survivalSchedule, FirstTwoWavesAreAnOnRamp) {
+    auto zudev = [](int wave) {
+        for (const waveGroup& g : survivalWaves::groups(wave))
+            if (g.type == typeVuzu && g.initArg3 == 0) return g;
+        return waveGroup{0, 0, 0, 0, 0};
+    };
+    const waveGroup later = zudev(3);
+    for (int wave = 1; wave <= 2; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const waveGroup ramp = zudev(wave);
+        EXPECT_GT(ramp.count, 0);
+        EXPECT_LT(ramp.count, later.count);
+        EXPECT_GT(ramp.initArg1, later.initArg1) << "aiming time";
+        EXPECT_LT(ramp.initArg2, later.initArg2) << "charging time";
+        const std::vector<waveGroup> groups = survivalWaves::groups(wave);
+        EXPECT_EQ(countOf(groups, typeVuzu, true) + countOf(groups, typeBadMojo, false), 0);
+        EXPECT_GE(countOf(groups, typeJuiceBox, false), 1) << "a juice box, first of its group at the wave's start";
+    }
+    EXPECT_LT(zudev(1).count, zudev(2).count);
+}
+
 class survivalRunTest : public battleFixture {
 protected:
     void SetUp() override {
@@ -89,9 +113,9 @@ protected:
     }
 
     // A new game of Survival as the top level starts one, with the seed fixed after init.
-    void newRun() {
+    void newRun(unsigned seed = survivalSeed) {
         battle.setCampaign(campaignSurvival);
-        newGameWithSeed(survivalSeed);
+        newGameWithSeed(seed);
     }
     // Passes until Rizidi has died (the game-over screen) or the limit; the passes taken.
     int untilGameOver(int limit, campaignPlayer* player = nullptr) {
@@ -102,6 +126,18 @@ protected:
             if (player) player->afterPass();
         }
         return n;
+    }
+    // Passes with the novice at the controls until Rizidi has died or the
+    // run has lasted `frames` logic frames.
+    void untilGameOver(int frames, novicePlayer& novice) {
+        arena* field = battle.getWorld().getArena();
+        while (battle.getRun().getFrames() < frames && battle.getRoundPhase() != PHASE_LOST) {
+            battleKit::deliver(novice.next(*battle.getUnitList()->getUnits(), field->getArenaSizeX(),
+                                           field->getArenaSizeY()),
+                               input, battle.getUnitList());
+            ASSERT_EQ(pass(), stateBattle);
+        }
+        releaseKeys();
     }
     // A key let go in the pass after it was held, as the player would.
     int tapKey(int action) {
@@ -222,7 +258,7 @@ TEST_F(survivalRunTest, LiveEnemiesGrowToHundredsByWaveTwenty) {
 }
 
 // The scripted player of the campaign test, put into Survival, outlasts the
-// idle one by far. Its run is cut off after five minutes.
+// idle one by far and reaches wave 12. Its run is cut off after five minutes.
 TEST_F(survivalRunTest, ScriptedPlayerSurvivesLongerThanAnIdleOne) {
     untilGameOver(90 * passesPerSecond);
     ASSERT_EQ(battle.getRoundPhase(), PHASE_LOST);
@@ -234,8 +270,41 @@ TEST_F(survivalRunTest, ScriptedPlayerSurvivesLongerThanAnIdleOne) {
     const int playedSeconds = battle.getRun().getSeconds();
     EXPECT_GT(playedSeconds, 2 * idleSeconds) << player.describe();
     EXPECT_GT(battle.getRun().getKills(), 20);
+    EXPECT_GE(survivalWaves::waveAt(battle.getRun().getFrames()), 12) << "the scripted player falls before wave 12";
     std::printf("idle: %d s; scripted: %d s, wave %d, %d kills\n", idleSeconds, playedSeconds,
                 survivalWaves::waveAt(battle.getRun().getFrames()), battle.getRun().getKills());
+}
+
+// The first minute teaches: across ten seeds a novice (it flees to open
+// space and shoots at the nearest enemy, late and a little off) lasts past
+// wave 2 nearly always, while nobody at the controls still falls within the
+// first two waves.
+TEST_F(survivalRunTest, NoviceOutlastsTheFirstTwoWavesWhileAnIdleRizidiFallsInThem) {
+    const int seeds = 10;
+    const int waveThree = survivalWaves::startFrame(3);
+    int novicesPast = 0, idleWithin = 0;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        newRun(seed);
+        novicePlayer novice(seed);
+        untilGameOver(waveThree, novice);
+        const int noviceFrames = battle.getRun().getFrames();
+        if (noviceFrames >= waveThree) ++novicesPast;
+        const int noviceWave = survivalWaves::waveAt(noviceFrames), noviceKills = battle.getRun().getKills();
+
+        newRun(seed);
+        untilGameOver(90 * passesPerSecond);
+        EXPECT_EQ(battle.getRoundPhase(), PHASE_LOST);
+        const int idleFrames = battle.getRun().getFrames();
+        if (idleFrames < waveThree) ++idleWithin;
+        std::printf("seed %u: novice %d s, wave %d, %d kills; idle %d s, wave %d\n", seed,
+                    noviceFrames / passesPerSecond, noviceWave, noviceKills, idleFrames / passesPerSecond,
+                    survivalWaves::waveAt(idleFrames));
+    }
+    std::printf("past wave 2: novice %d of %d; idle fell within waves 1 and 2: %d of %d\n", novicesPast, seeds,
+                idleWithin, seeds);
+    EXPECT_GE(novicesPast, 8);
+    EXPECT_EQ(idleWithin, seeds);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "battle/battleMain.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "input/inputSource.h"
 #include "input/pointerHold.h"
 #include "kinds/playerUnit.h"
+#include "kinds/rizidiUnit.h"
 #include "menus/keyNames.h"
 #include "shell/dataObj.h"
 #include "shell/topLevelStates.h"
@@ -498,6 +501,30 @@ void battleMain::drawRunTitles(BITMAP* screenBuf) {
     }
 }
 
+namespace {
+
+// What the HP bar says besides its colour: a mark at every count of circling
+// projectiles Rizidi can buy and a longer one at the explosion's price,
+// reaching beyond the bar, and the HP as a number.
+const int ringMarkReach = 3;       // pixels above the bar; down to its middle
+const int explosionMarkReach = 5;  // pixels above and below the bar
+const int hpTextInset = 4;         // from the bar's right end
+
+int markColour() { return makecol(255, 255, 255); }
+
+// The column of the bar where `hp` of `maxHP` ends, as the fill would end there.
+int barColumn(int hx, int hw, int hp, int maxHP) { return hx + (int)((long long)hw * hp / maxHP); }
+
+// Text in white with a black outline, readable on every colour of the bar.
+void outlinedText(BITMAP* dest, const char* text, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) textout_ex(dest, font, text, x + dx, y + dy, makecol(0, 0, 0), -1);
+    textout_ex(dest, font, text, x, y, makecol(255, 255, 255), -1);
+}
+
+}  // namespace
+
 void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {
     videoSettings* video = dataObject->getVideoSettings();
     int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
@@ -508,8 +535,36 @@ void battleMain::drawHPBar(BITMAP* screenBuf, float fraction) {
 
     rectfill(screenBuf, hx, hy, hx + hw, hy + hh, makecol(0, 0, 0));
     rectfill(screenBuf, hx, hy, hx + fill, hy + hh, colour);
+    if (player) drawPriceMarks(screenBuf, player);
     rect(screenBuf, hx, hy, hx + hw, hy + hh, grey());
     if (hpPic) stretch_sprite(screenBuf, hpPic, hx - hh, hy, hh, hh);
+    if (player) drawHPNumber(screenBuf, player);
+}
+
+void battleMain::drawPriceMarks(BITMAP* screenBuf, playerUnit* player) {
+    videoSettings* video = dataObject->getVideoSettings();
+    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
+    const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+    const int maxHP = player->getMaxHP();
+    auto mark = [&](int price, int top, int bottom) {
+        if (price > 0 && price < maxHP) vline(screenBuf, barColumn(hx, hw, price, maxHP), top, bottom, markColour());
+    };
+    for (int n = 1; n <= rizidiUnit::maxCircles; ++n)
+        mark(n * player->getAttackCost2(), hy - ringMarkReach, hy + hh / 2);
+    mark(player->getAttackCost3(), hy - explosionMarkReach, hy + hh + explosionMarkReach);
+}
+
+void battleMain::drawHPNumber(BITMAP* screenBuf, playerUnit* player) {
+    videoSettings* video = dataObject->getVideoSettings();
+    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
+    const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+    const int maxHP = player->getMaxHP();
+    if (maxHP <= 0) return;
+    char number[32];
+    std::snprintf(number, sizeof number, "%d / %d", std::max(0, player->getHP()), maxHP);
+    const int w = text_length(font, number), h = text_height(font);
+    if (w + 2 * hpTextInset <= hw && h + 2 <= hh)
+        outlinedText(screenBuf, number, hx + hw - hpTextInset - w, hy + (hh - h) / 2 + 1);
 }
 
 void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
@@ -527,6 +582,13 @@ void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
     int resY = video->getScreenHeight();
     textprintf_ex(screenBuf, font, hx, (17 * resY) / 20 + 30, grey(), -1, "%s", roundDesc);
 }
+
+namespace {
+
+// The tint of a status icon fades from this level (of 255) as its time runs out.
+const int strongestStatusTint = 128;
+
+}  // namespace
 
 void battleMain::drawStatus(BITMAP* screenBuf, playerUnit* player) {
     struct statusIcon {
@@ -563,9 +625,10 @@ void battleMain::drawStatus(BITMAP* screenBuf, playerUnit* player) {
                                                    : player->getStatusAilment(icon.code);
         if (remaining <= 0 || !icon.pic) continue;
         int biggest = player->getBiggestStatusTime(icon.code);
-        int level = biggest >= 1 ? remaining * 255 / biggest : 0;
-        // A time above its recorded biggest would overflow the light range.
-        if (level > 255) level = 255;
+        // A fresh status is tinted at most this far, so its picture always shows.
+        int level = biggest >= 1 ? remaining * strongestStatusTint / biggest : 0;
+        // A time above its recorded biggest would tint beyond that.
+        if (level > strongestStatusTint) level = strongestStatusTint;
         clear_bitmap(scratch);
         stretch_blit(icon.pic, scratch, 0, 0, icon.pic->w, icon.pic->h, 0, 0, side, side);
         int x = icon.right ? rightX : ax - side;

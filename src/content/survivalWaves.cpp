@@ -37,6 +37,23 @@ const groupRow groupTable[] = {
     {typeJuiceBox, 1, 1, 1, 4, 0, 0, 0, 0, 0},    // juice boxes, to keep a good player going
 };
 
+// The first waves are an on-ramp and send these groups instead of the
+// table's: fewer Zudev that aim longer and charge for less time (so they
+// cover less ground), and two juice boxes, the first at the wave's start.
+// From the wave after them on the table's growth runs as if there were none.
+struct rampGroup {
+    int wave;
+    waveGroup group;
+};
+const rampGroup onRamp[] = {
+    //  wave  type          count  init args
+    {1, {typeVuzu, 3, 30, 40, 0}},
+    {1, {typeJuiceBox, 2, 0, 0, 0}},
+    {2, {typeVuzu, 5, 22, 50, 0}},
+    {2, {typeJuiceBox, 2, 0, 0, 0}},
+};
+const int rampWaves = 2;
+
 // A second of calm before the first wave; the first wave lasts 20 seconds,
 // every later one 20 frames less, down to 9 seconds. A wave's units come
 // during its first three fifths.
@@ -79,6 +96,11 @@ int survivalWaves::waveStartingAt(int frame) {
 
 std::vector<waveGroup> survivalWaves::groups(int wave) {
     std::vector<waveGroup> out;
+    if (wave <= rampWaves) {
+        for (const rampGroup& row : onRamp)
+            if (row.wave == wave) out.push_back(row.group);
+        return out;
+    }
     for (const groupRow& row : groupTable) {
         if (wave < row.firstWave) continue;
         const int later = wave - row.firstWave;

@@ -15,7 +15,6 @@ namespace {
 const int shotDelay = 5;         // frames between shots while the button is held
 const int circleDelay = 5;       // per projectile bought
 const int explosionLock = 30;    // frames of no attacks, no moving and no turning
-const int maxCircles = 3;
 
 // Queues one of Rizidi's own units at its position, owned by it.
 void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1) {
@@ -33,9 +32,9 @@ void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1)
 }  // namespace
 
 void rizidiUnit::init(battleWorld*, int, int, int) {
-    attackCost1 = 0;
-    attackCost2 = 200;
-    attackCost3 = 1500;
+    attackCost1 = shotPrice;
+    attackCost2 = circlePrice;
+    attackCost3 = explosionPrice;
 }
 
 void rizidiUnit::processInput(battleWorld* world, unitList* units) {
@@ -133,4 +132,4 @@ void rizidiUnit::addAttacks(battleWorld*, unitList* units, int requestBits) {
 }
 
 // Red while not even three projectiles are affordable.
-int rizidiUnit::getHPBarColor() { return rampColor(3 * attackCost2); }
+int rizidiUnit::getHPBarColor() { return rampColor(maxCircles * attackCost2); }

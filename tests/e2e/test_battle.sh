@@ -72,9 +72,10 @@ colours=$(convert "$shot" -crop "${AW}x${AH}+${AX}+${AY}" +repage -format %k inf
 read -r n _ _ <<<"$(colour_count "$shot" $((midX - 50)) $((midY - 50)) 100 100 "$RIZIDI_CAPE")"
 [ "$n" -ge 30 ] || fail "Rizidi is not in the middle of the arena ($n pixels of its cape)"
 
-# The HP bar: a grey frame; along its middle row the coloured part runs from
-# just inside the frame to HX + 448 * 1000 / 3000, black after it.
-barY=$((HY + HH / 2))
+# The HP bar: a grey frame; along a row below the HP number the coloured part
+# runs from just inside the frame to HX + 448 * 1000 / 3000, black after it
+# but for the white mark at the explosion's price, halfway along.
+barY=$((HY + HH - 2))
 for at in "$HX $barY" "$((HX + HW)) $barY" "$midX $HY" "$midX $((HY + HH))"; do
     # shellcheck disable=SC2086
     same_colour "$(pixel_of "$shot" $at)" "$GREY" || fail "no grey frame of the HP bar at ($at)"
@@ -83,7 +84,9 @@ fill=$((HW * 1000 / 3000))
 read -r n _ _ <<<"$(colour_count "$shot" $((HX + 1)) "$barY" $((HW - 1)) 1 "$BAR_MIDDLE" 0)"
 [ "$n" = "$fill" ] || fail "the HP bar shows $n pixels in ($BAR_MIDDLE), expected $fill for 1000 of 3000 HP"
 read -r n _ _ <<<"$(colour_count "$shot" $((HX + fill + 1)) "$barY" $((HW - fill - 1)) 1 "0,0,0" 0)"
-[ "$n" = $((HW - fill - 1)) ] || fail "the empty part of the HP bar is not black"
+[ "$n" = $((HW - fill - 2)) ] || fail "the empty part of the HP bar is not black"
+same_colour "$(pixel_of "$shot" $((HX + HW * 1500 / 3000)) "$barY")" "255,255,255" ||
+    fail "no mark at the explosion's price on the HP bar"
 # The heart left of the bar.
 read -r n _ _ <<<"$(colour_count "$shot" $((HX - HH)) "$HY" "$HH" "$HH" "228,32,52")"
 [ "$n" -ge 20 ] || fail "no HP icon left of the bar"
