@@ -41,7 +41,7 @@ click_at $SELECTOR_OK
 # True when the game's window (made anew by the switch) is $1 x $2.
 window_is() {
     local id WIDTH="" HEIGHT="" X="" Y="" WINDOW="" SCREEN=""
-    id=$(xdotool search --onlyvisible --classname allegro 2>/dev/null | tail -1)
+    id=$(xdotool search --onlyvisible --classname "$VORK_WINDOW_CLASS" 2>/dev/null | tail -1)
     [ -n "$id" ] || return 1
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
     [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]

@@ -17,7 +17,7 @@ wait_for_main_menu || fail "the main menu did not appear"
 
 start=$(recording_size)
 wait_for_recording 15 $((start + 2 * SECOND)) || fail "under two seconds of sound recorded in the menu"
-read -r menuLevel menuPeak <<<"$(recording_level "$start" end)"
+read -r menuLevel menuPeak _ <<<"$(recording_level "$start" end)"
 note "menu: level $menuLevel, peak $menuPeak"
 [ "$menuLevel" -ge 200 ] || fail "the menu's music is missing from the recording (level $menuLevel)"
 
@@ -48,7 +48,7 @@ read -r black _ <<<"$(colour_count "$shot" 268 8 104 8 "0,0,0")"
 sleep 0.5
 mutedFrom=$(recording_size)
 sleep 1
-read -r muted mutedPeak <<<"$(recording_level "$mutedFrom" end)"
+read -r muted mutedPeak _ <<<"$(recording_level "$mutedFrom" end)"
 note "muted: level $muted, peak $mutedPeak"
 [ "$mutedPeak" -le 2 ] || fail "sound after M (level $muted, peak $mutedPeak)"
 press_key m

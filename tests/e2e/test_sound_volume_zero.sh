@@ -20,7 +20,7 @@ xdotool mouseup 1
 vork_running || fail "the game ended in the battle"
 leave_battle || fail "Esc did not lead back to the main menu"
 
-read -r level peak <<<"$(recording_level 0 end)"
+read -r level peak _ <<<"$(recording_level 0 end)"
 note "recording of $(recording_size) bytes: level $level, peak $peak"
 [ "$peak" -le 2 ] || fail "sound at volume 0 (level $level, peak $peak)"
 quit_from_main_menu
