@@ -376,6 +376,7 @@ controls_shown() {
 SOUND_EFFECTS_LEFT="252 205"
 SOUND_MUSIC_RIGHT="408 240"
 SOUND_MAIN_MENU="320 300"
+SOUND_MUTED="185 266"  # the check box "Sound muted (M)"
 
 # Sound: its frame's left and right edges and the top of "Main Menu", on grey.
 sound_dialog_shown() {

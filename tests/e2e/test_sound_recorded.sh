@@ -3,7 +3,7 @@
 # the main menu plays its music, and in a battle holding the fire button adds
 # Rizidi's shots on top of the battle music, so the recording grows louder.
 # M silences it all, with a word at the top of the screen, and M again brings
-# the music back.
+# the music back; the settings file keeps each at once.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -51,12 +51,14 @@ sleep 1
 read -r muted mutedPeak _ <<<"$(recording_level "$mutedFrom" end)"
 note "muted: level $muted, peak $mutedPeak"
 [ "$mutedPeak" -le 2 ] || fail "sound after M (level $muted, peak $mutedPeak)"
+grep -qx "soundMuted 1" "$E2E_WORK/vorkConfig.txt" || fail "M's mute is not in the settings file"
 press_key m
 sleep 0.5
 againFrom=$(recording_size)
 sleep 1
 read -r again _ <<<"$(recording_level "$againFrom" end)"
 [ "$again" -ge 200 ] || fail "M again did not bring the sound back (level $again)"
+grep -qx "soundMuted 0" "$E2E_WORK/vorkConfig.txt" || fail "M again is not in the settings file"
 
 leave_battle || fail "Esc did not lead back to the main menu"
 quit_from_main_menu
