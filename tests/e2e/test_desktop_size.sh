@@ -47,5 +47,6 @@ window_is() {
     [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]
 }
 wait_until 10 window_is 800 600 || fail "the largest mode offered did not open an 800x600 window"
+[ -z "$(xdotool search --onlyvisible --class '^allegro$' 2>/dev/null)" ] || fail "after the switch a window has the class allegro"
 vork_running || fail "the game ended while switching the mode"
 note "ok"
