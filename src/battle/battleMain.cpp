@@ -52,7 +52,6 @@ const int closingScreen = -1;  // battleRound of the campaign's closing screen
 const int muteNoticeFrames = 45;
 const int muteKey = KEY_M;
 
-
 // The pause overlay: how dark the frame gets (of 255) and how big the word is.
 const int pauseDimAlpha = 128;
 const int pauseWordScale = 4;
