@@ -1,6 +1,8 @@
 # Installing VORK: the program, its data files, the desktop entry, icons,
-# AppStream metainfo, the man page and the documentation, in the usual
-# GNUInstallDirs places; and the Debian package made from that with CPack.
+# AppStream metainfo, the man page and the documentation; and the Debian
+# package made from that with CPack. As Debian asks of games, the program goes
+# in <prefix>/games and its data in <prefix>/share/games/vork; the rest in the
+# usual GNUInstallDirs places.
 include(GNUInstallDirs)
 
 # The project's public home and the application id that goes with it.
@@ -8,10 +10,11 @@ set(VORK_HOMEPAGE "https://vork.example.org")
 set(VORK_APP_ID "org.example.vork")
 set(VORK_SUMMARY "top-down arena action game where every attack costs hit points")
 
-set(VORK_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vork)
-set(VORK_FULL_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/vork)
+set(VORK_INSTALL_BINDIR games)
+set(VORK_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/vork)
+set(VORK_FULL_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/games/vork)
 # The program finds its data from its own folder, so a moved install works.
-file(RELATIVE_PATH VORK_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${VORK_FULL_DATADIR})
+file(RELATIVE_PATH VORK_DATA_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${VORK_INSTALL_BINDIR} ${VORK_FULL_DATADIR})
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/shell/gamePaths.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   VORK_DATA_FROM_BIN="${VORK_DATA_FROM_BIN}" VORK_INSTALLED_DATA_DIR="${VORK_FULL_DATADIR}")
 
@@ -31,12 +34,18 @@ add_custom_command(
 
 configure_file(dist/vork.metainfo.xml.in ${CMAKE_BINARY_DIR}/dist/${VORK_APP_ID}.metainfo.xml @ONLY)
 configure_file(dist/vork.6.in ${CMAKE_BINARY_DIR}/dist/vork.6 @ONLY)
-# Man pages go in compressed, without a time stamp so the package is the same every build.
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/dist/vork.6.gz
-  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/dist/vork.6
-  DEPENDS ${CMAKE_BINARY_DIR}/dist/vork.6
-  COMMENT "Compressing the man page")
+# The package's changelog, in Debian's format. A version without a Debian
+# revision makes the package native, and a native package keeps it as changelog.gz.
+configure_file(dist/changelog.in ${CMAKE_BINARY_DIR}/dist/changelog @ONLY)
+# Man pages and the changelog go in compressed, without a time stamp so the
+# package is the same every build.
+foreach(doc vork.6 changelog)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/dist/${doc}.gz
+    COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/dist/${doc}
+    DEPENDS ${CMAKE_BINARY_DIR}/dist/${doc}
+    COMMENT "Compressing ${doc}")
+endforeach()
 # The same icon, built into the game for its window.
 set(VORK_WINDOW_ICON_SIZE 48)
 add_custom_command(
@@ -46,9 +55,9 @@ add_custom_command(
   COMMENT "Drawing the window icon")
 target_sources(vork PRIVATE ${CMAKE_BINARY_DIR}/windowIcon.cpp)
 
-add_custom_target(vorkDist ALL DEPENDS ${VORK_ICON_FILES} ${CMAKE_BINARY_DIR}/dist/vork.6.gz)
+add_custom_target(vorkDist ALL DEPENDS ${VORK_ICON_FILES} ${CMAKE_BINARY_DIR}/dist/vork.6.gz ${CMAKE_BINARY_DIR}/dist/changelog.gz)
 
-install(TARGETS vork RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vork RUNTIME DESTINATION ${VORK_INSTALL_BINDIR})
 install(FILES ${VORK_DATA_FILES} DESTINATION ${VORK_INSTALL_DATADIR})
 install(FILES dist/vork.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size ${VORK_ICON_SIZES})
@@ -57,7 +66,7 @@ foreach(size ${VORK_ICON_SIZES})
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/dist/${VORK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/dist/vork.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md LICENSE ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # Debian looks for the licence under this name.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 

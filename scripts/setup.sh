@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # game's sound and the sound tests' recording device use.
 packages=(cmake g++ make pkg-config liballegro4-dev libgtest-dev libbenchmark-dev
           xvfb xdotool imagemagick x11-utils x11-apps libx11-dev clang libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils appstream)
+          dpkg-dev file desktop-file-utils appstream lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

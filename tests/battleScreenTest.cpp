@@ -194,6 +194,40 @@ TEST_F(battleScreen, RoundTimerSitsBelowTheArenaAndRoundTextAt438) {
     EXPECT_EQ(getpixel(buf, hx - hh + hh / 2, below + hh / 2), sentinel);
 }
 
+// On a 1280x960 screen the timer line reaches the round text's row: the text
+// is drawn below the count, not across it.
+TEST_F(battleScreen, RoundTextStandsBelowTheTimerCountAt1280x960) {
+    video->setResolution(1280, 960);
+    video->setModeInUse(GFX_AUTODETECT_WINDOWED, 1280, 960);
+    video->setObjectPositions(300, 300);
+    BITMAP* big = create_bitmap_ex(bitmap_color_depth(buf), 1280, 960);
+    ASSERT_NE(big, nullptr);
+    BITMAP* small = buf;
+    buf = big;  // the fixture's search reads buf
+    const int grey = makecol(128, 128, 128), hx = video->getHPBarStartX();
+
+    clear_to_color(buf, sentinel);
+    roundDesc[0] = 0;
+    battle.drawTimerBar(buf, 93);
+    box count = find(grey, hx, 0, buf->h);
+    ASSERT_GE(count.x1, 0) << "no timer count";
+
+    clear_to_color(buf, sentinel);
+    std::strcpy(roundDesc, "0: My Friend, the Juice Box");
+    battle.drawTimerBar(buf, 93);
+    box all = find(grey, hx, 0, buf->h);
+    EXPECT_EQ(all.y0, count.y0) << "the count moved";
+    // In the count's rows nothing but the count.
+    box band = find(grey, hx, count.y0, count.y1 + 1);
+    EXPECT_EQ(band.x0, count.x0) << "the round text crosses the count";
+    EXPECT_EQ(band.x1, count.x1) << "the round text crosses the count";
+    box text = find(grey, hx, count.y1 + 1, buf->h);
+    ASSERT_GE(text.x1, 0) << "no round text below the count";
+    EXPECT_EQ(text.y1, all.y1);
+    buf = small;
+    destroy_bitmap(big);
+}
+
 // Each status shows as a 60x60 icon (480 / 8) beside the scaled arena; with
 // no recorded biggest time it is drawn untinted.
 TEST_F(battleScreen, StatusIconsStandInTheirColumnsAndRows) {

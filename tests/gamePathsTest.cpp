@@ -41,26 +41,26 @@ pathSources sources(bool portable, const char* exe, const char* xdg, const char*
 }
 
 const pathCase pathCases[] = {
-    {"portable", sources(true, "/opt/vork/bin/vork", "/x/cfg", "/home/p"), "picData.dat", "vorkConfig.txt",
+    {"portable", sources(true, "/opt/vork/games/vork", "/x/cfg", "/home/p"), "picData.dat", "vorkConfig.txt",
      "vorkScores.txt"},
-    {"installed with XDG_CONFIG_HOME", sources(false, "/opt/games/bin/vork", "/x/cfg", "/home/p"),
-     "/opt/games/share/vork/picData.dat", "/x/cfg/vork/vorkConfig.txt", "/x/cfg/vork/vorkScores.txt"},
-    {"installed, XDG_CONFIG_HOME unset", sources(false, "/usr/bin/vork", "", "/home/p"),
-     "/usr/share/vork/picData.dat", "/home/p/.config/vork/vorkConfig.txt", "/home/p/.config/vork/vorkScores.txt"},
-    {"installed, XDG_CONFIG_HOME relative", sources(false, "/usr/bin/vork", "cfg", "/home/p"),
-     "/usr/share/vork/picData.dat", "/home/p/.config/vork/vorkConfig.txt", "/home/p/.config/vork/vorkScores.txt"},
-    {"installed, program reached through ..", sources(false, "/tmp/pfx/bin/../bin/vork", "/x", "/h"),
-     "/tmp/pfx/share/vork/picData.dat", "/x/vork/vorkConfig.txt", "/x/vork/vorkScores.txt"},
-    {"installed, no home at all", sources(false, "/usr/bin/vork", "", ""), "/usr/share/vork/picData.dat", "", ""},
-    {"--config in a folder", sources(true, "/usr/bin/vork", "/x", "/h", "/tmp/a/mine.txt"), "picData.dat",
+    {"installed with XDG_CONFIG_HOME", sources(false, "/opt/vork/games/vork", "/x/cfg", "/home/p"),
+     "/opt/vork/share/games/vork/picData.dat", "/x/cfg/vork/vorkConfig.txt", "/x/cfg/vork/vorkScores.txt"},
+    {"installed, XDG_CONFIG_HOME unset", sources(false, "/usr/games/vork", "", "/home/p"),
+     "/usr/share/games/vork/picData.dat", "/home/p/.config/vork/vorkConfig.txt", "/home/p/.config/vork/vorkScores.txt"},
+    {"installed, XDG_CONFIG_HOME relative", sources(false, "/usr/games/vork", "cfg", "/home/p"),
+     "/usr/share/games/vork/picData.dat", "/home/p/.config/vork/vorkConfig.txt", "/home/p/.config/vork/vorkScores.txt"},
+    {"installed, program reached through ..", sources(false, "/tmp/pfx/games/../games/vork", "/x", "/h"),
+     "/tmp/pfx/share/games/vork/picData.dat", "/x/vork/vorkConfig.txt", "/x/vork/vorkScores.txt"},
+    {"installed, no home at all", sources(false, "/usr/games/vork", "", ""), "/usr/share/games/vork/picData.dat", "", ""},
+    {"--config in a folder", sources(true, "/usr/games/vork", "/x", "/h", "/tmp/a/mine.txt"), "picData.dat",
      "/tmp/a/mine.txt", "/tmp/a/vorkScores.txt"},
-    {"--config alone, installed", sources(false, "/usr/bin/vork", "/x", "/h", "mine.txt"),
-     "/usr/share/vork/picData.dat", "mine.txt", "vorkScores.txt"},
-    {"--config without a home", sources(false, "/usr/bin/vork", "", "", "sub/mine.txt"),
-     "/usr/share/vork/picData.dat", "sub/mine.txt", "sub/vorkScores.txt"},
-    {"--data, portable", sources(true, "/usr/bin/vork", "/x", "/h", "", "/srv/vork"), "/srv/vork/picData.dat",
+    {"--config alone, installed", sources(false, "/usr/games/vork", "/x", "/h", "mine.txt"),
+     "/usr/share/games/vork/picData.dat", "mine.txt", "vorkScores.txt"},
+    {"--config without a home", sources(false, "/usr/games/vork", "", "", "sub/mine.txt"),
+     "/usr/share/games/vork/picData.dat", "sub/mine.txt", "sub/vorkScores.txt"},
+    {"--data, portable", sources(true, "/usr/games/vork", "/x", "/h", "", "/srv/vork"), "/srv/vork/picData.dat",
      "vorkConfig.txt", "vorkScores.txt"},
-    {"--data, installed", sources(false, "/usr/bin/vork", "/x", "/h", "", "data"), "data/picData.dat",
+    {"--data, installed", sources(false, "/usr/games/vork", "/x", "/h", "", "data"), "data/picData.dat",
      "/x/vork/vorkConfig.txt", "/x/vork/vorkScores.txt"},
 };
 
@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(GamePathsFilesTest, SettingsFolderIsMadeOwnerOnlyWithItsParents) {
-    const gamePaths paths(sources(false, "/usr/bin/vork", (dir / "deep/config").c_str(), "/h"));
+    const gamePaths paths(sources(false, "/usr/games/vork", (dir / "deep/config").c_str(), "/h"));
     ASSERT_TRUE(paths.makeSettingsFolder());
     ASSERT_TRUE(paths.makeSettingsFolder());  // already there
     struct stat info;
@@ -130,8 +130,8 @@ TEST_F(GamePathsFilesTest, SettingsFolderIsMadeOwnerOnlyWithItsParents) {
 
 TEST_F(GamePathsFilesTest, SettingsFolderThatCannotBeMadeIsReported) {
     std::ofstream(dir / "plain") << "a file, not a folder";
-    EXPECT_FALSE(gamePaths(sources(false, "/usr/bin/vork", (dir / "plain").c_str(), "/h")).makeSettingsFolder());
-    EXPECT_FALSE(gamePaths(sources(false, "/usr/bin/vork", "", "")).makeSettingsFolder());
+    EXPECT_FALSE(gamePaths(sources(false, "/usr/games/vork", (dir / "plain").c_str(), "/h")).makeSettingsFolder());
+    EXPECT_FALSE(gamePaths(sources(false, "/usr/games/vork", "", "")).makeSettingsFolder());
     EXPECT_TRUE(gamePaths().makeSettingsFolder());  // the working directory is there
 }
 
@@ -166,7 +166,7 @@ TEST_F(GamePathsFilesTest, SystemSourcesReadTheWorkingDirectoryAndEnvironment) {
 TEST_F(GamePathsFilesTest, InstalledSettingsRoundTripInTheConfigFolder) {
     const fs::path xdg = dir / "xdg";
     dataObj data;
-    data.setPaths(gamePaths(sources(false, "/usr/bin/vork", xdg.c_str(), "/h")));
+    data.setPaths(gamePaths(sources(false, "/usr/games/vork", xdg.c_str(), "/h")));
     data.readConfig();  // nothing there yet: the defaults stand
     EXPECT_EQ(data.getVideoSettings()->getResolutionX(), 640);
     data.getVideoSettings()->setResolution(800, 600);
@@ -183,7 +183,7 @@ TEST_F(GamePathsFilesTest, InstalledSettingsRoundTripInTheConfigFolder) {
 
 TEST_F(GamePathsFilesTest, NowhereToKeepSettingsLeavesThemInMemory) {
     dataObj data;
-    data.setPaths(gamePaths(sources(false, "/usr/bin/vork", "", "")));
+    data.setPaths(gamePaths(sources(false, "/usr/games/vork", "", "")));
     data.readConfig();
     data.saveConfig();
     EXPECT_TRUE(fs::is_empty(dir));

@@ -31,7 +31,7 @@ const std::string padDefaultLines =
 const std::string defaultFile =
     "colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\n"
     "keyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\n"
-    "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\n" +
+    "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\nsoundMuted 0\n" +
     padDefaultLines;
 
 // A fresh folder per test, removed afterwards.
@@ -134,7 +134,7 @@ TEST_F(SettingsTest, KeysReadInAnyOrderAndSpacingAndSaveInTheFixedOrder) {
     EXPECT_EQ(readFile(file()),
               "colorDepth 32\nresX 800\nresY 600\ngfxDriver 0\ncontrolThreshold 40\n"
               "keyUp 24\nkeyDown 20\nkeyLeft 2\nkeyRight 3\nkeyDefense 74\nkeyMenu 55\nkeyPause 30\nkeyQuit 16\n"
-              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\n" + padDefaultLines);
+              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\nsoundMuted 0\n" + padDefaultLines);
 }
 
 // The volumes are the two lines after the game's first fifteen: a file from
@@ -162,8 +162,8 @@ TEST_F(SettingsTest, VolumeLinesRoundTripAndAreOptional) {
         fresh.saveConfig(file().c_str());
         const std::string saved = readFile(file());
         const std::string tail = "charID " + std::to_string(fresh.getCharID()) + "\nsoundVolume " +
-                                 std::to_string(c.sound) + "\nmusicVolume " + std::to_string(c.music) + "\n" +
-                                 padDefaultLines;
+                                 std::to_string(c.sound) + "\nmusicVolume " + std::to_string(c.music) +
+                                 "\nsoundMuted 0\n" + padDefaultLines;
         ASSERT_GE(saved.size(), tail.size());
         EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 
@@ -202,11 +202,39 @@ TEST_F(SettingsTest, PadLinesRoundTripAndAreOptional) {
 
     data.saveConfig(file().c_str());
     const std::string saved = readFile(file());
-    EXPECT_NE(saved.find("musicVolume 60\npadUp b9,a3-\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("musicVolume 60\nsoundMuted 0\npadUp b9,a3-\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\npadFire b2\n"), std::string::npos) << saved;
     dataObj again;
     again.readConfig(file().c_str());
     EXPECT_EQ(again.getPadBindings(), pad);
+}
+
+// The mute is the line after the volumes: a file from before it plays with
+// sound; any number but 0 means muted, and is saved as 1.
+TEST_F(SettingsTest, MuteLineRoundTripsAndIsOptional) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool muted;
+    } cases[] = {
+        {"a file without it", "soundVolume 35\nmusicVolume 70\n", false},
+        {"muted", "musicVolume 70\nsoundMuted 1\n", true},
+        {"not muted", "soundMuted 0\n", false},
+        {"any other number", "soundMuted -3\n", true},
+        {"not a number", "soundMuted yes\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataObj fresh;
+        writeFile(file(), c.text);
+        fresh.readConfig(file().c_str());
+        EXPECT_EQ(fresh.getSoundMuted(), c.muted);
+        fresh.saveConfig(file().c_str());
+        const std::string saved = readFile(file());
+        // After the volumes and before the pad's lines.
+        const std::string line = std::string("0\nsoundMuted ") + (c.muted ? "1" : "0") + "\npadUp ";
+        EXPECT_NE(saved.find(line), std::string::npos) << saved;
+    }
 }
 
 TEST_F(SettingsTest, SavedSettingsReadBackTheSame) {
@@ -279,7 +307,7 @@ TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
     const std::string custom =
         "colorDepth 32\nresX 800\nresY 600\ngfxDriver 1\ncontrolThreshold 7,\n"
         "keyUp 84\nkeyDown 85\nkeyLeft 82\nkeyRight 83\nkeyDefense 3\nkeyMenu 47\nkeyPause 16\nkeyQuit 17\n"
-        "campaignID 2\ncharID 1\nsoundVolume 35\nmusicVolume 70\n";
+        "campaignID 2\ncharID 1\nsoundVolume 35\nmusicVolume 70\nsoundMuted 1\n";
     load(custom);
     data.saveConfig(file().c_str());
     std::string expected = custom + padDefaultLines;

@@ -5,6 +5,13 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +22,7 @@
 #include "menus/config.h"
 #include "menus/menuState.h"
 #include "menus/soundConfig.h"
+#include "shell/gamePaths.h"
 #include "unitTestKit.h"
 
 namespace {
@@ -264,41 +272,66 @@ TEST_F(battleHeard, pauseHoldsTheSoundAndExitLeavesForTheMenu) {
 }
 
 // Whether M counts (it does not while bound to an action) is the devices'
-// call; the battle toggles the sound on every press they report.
-TEST_F(battleHeard, eachMutePressTogglesTheSound) {
+// call; the battle toggles the sound on every press they report, and the
+// settings file keeps it each time.
+TEST_F(battleHeard, eachMutePressTogglesTheSoundAndIsSaved) {
+    char folder[] = "/tmp/vorkMuteXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string settings = std::string(folder) + "/vorkConfig.txt";
+    pathSources own;
+    own.configFile = settings;
+    data.setPaths(gamePaths(own));
+    auto savedMute = [&settings] {
+        std::ifstream in(settings);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find("soundMuted ");
+        return at == std::string::npos ? std::string("none") : text.substr(at, 12);
+    };
     for (int press = 0; press < 2; ++press) {
         input.pressMute();
         pass();
         pass();
+        EXPECT_EQ(savedMute(), press == 0 ? "soundMuted 1" : "soundMuted 0");
     }
     EXPECT_EQ(ears.sink.muted, (std::vector<bool>{true, false}));
+    std::remove(settings.c_str());
+    rmdir(folder);
 }
 
 // ---------------------------------------------------------------------------
-// The Sound dialog's sliders.
+// The Sound dialog's sliders and its mute check box.
 
 namespace {
 
-class volumeSink : public eventSink {
+class dialogSink : public eventSink {
 public:
     void setVolumes(int e, int m) override {
         effects = e;
         music = m;
     }
     void report(int event, int) override { heard.push_back(event); }
+    void setMuted(bool m) override { muted.push_back(m); }
     int effects = -1, music = -1;
     std::vector<int> heard;
+    std::vector<bool> muted;
+};
+
+// The dialog's settings and listener, in place for one test.
+class soundDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        menus.state().settings = &settings;
+        eventSink::install(&sink);
+    }
+    void TearDown() override { eventSink::install(nullptr); }
+    dataObj settings;
+    config menus;
+    dialogSink sink;
 };
 
 }  // namespace
 
-TEST(soundDialog, slidersStoreTheVolumesApplyThemAndLetThemBeHeard) {
-    dataObj settings;
-    config menus;
-    menus.state().settings = &settings;
-    volumeSink sink;
-    eventSink::install(&sink);
-
+TEST_F(soundDialog, slidersStoreTheVolumesApplyThemAndLetThemBeHeard) {
     soundConfig::takeSettings(&settings);
     EXPECT_EQ(soundConfigDialog[soundEffectsSliderRow].d2, defaultSoundVolume);
     EXPECT_EQ(soundConfigDialog[soundMusicSliderRow].d2, defaultMusicVolume);
@@ -313,6 +346,21 @@ TEST(soundDialog, slidersStoreTheVolumesApplyThemAndLetThemBeHeard) {
     EXPECT_EQ(settings.getMusicVolume(), 0);
     EXPECT_EQ(sink.music, 0);
     EXPECT_EQ(sink.heard.size(), 1u);
+}
 
-    eventSink::install(nullptr);
+// The check box "Sound muted (M)" shows the saved mute and sets it as M does.
+TEST_F(soundDialog, muteCheckBoxShowsAndSetsTheMute) {
+    DIALOG& box = soundConfigDialog[soundMutedRow];
+    settings.setSoundMuted(true);
+    soundConfig::takeSettings(&settings);
+    EXPECT_TRUE(box.flags & D_SELECTED);
+    settings.setSoundMuted(false);
+    soundConfig::takeSettings(&settings);
+    EXPECT_FALSE(box.flags & D_SELECTED);
+
+    soundConfig::setMuted(true);
+    EXPECT_TRUE(settings.getSoundMuted());
+    soundConfig::setMuted(false);
+    EXPECT_FALSE(settings.getSoundMuted());
+    EXPECT_EQ(sink.muted, (std::vector<bool>{true, false}));
 }

@@ -3,6 +3,8 @@
 // where they happen between the speakers, and the volumes and mute apply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 #include "audio/soundIds.h"
@@ -79,6 +81,27 @@ TEST(soundPolicy, panFollowsTheScreenColumn) {
         {-500, 0},              {5000, 255},            {eventSink::noPosition, soundPolicy::centrePan},
     };
     for (const auto& c : cases) EXPECT_EQ(p.panFor(c.x), c.pan) << c.x;
+}
+
+// The mixer plays the near side of a panned voice up to twice as loud as a
+// centred one; the volume comes down by as much, so no side of any voice is
+// louder than the voice centred.
+TEST(soundPolicy, pannedVoicesAreNoLouderOnTheirNearSideThanCentred) {
+    const struct {
+        int pan, volume;
+    } cases[] = {
+        {soundPolicy::centrePan, 200}, {127, 200}, {0, 100}, {255, 100}, {192, 200 * 128 / 192},
+        {64, 200 * 128 / 191},         {-40, 100}, {300, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pan);
+        const int v = soundPolicy::pannedVolume(200, c.pan);
+        EXPECT_EQ(v, c.volume);
+        // The near side as the mixer weighs it, against a centred voice's.
+        const int pan = std::max(0, std::min(255, c.pan));
+        EXPECT_LE(v * std::max(pan, 255 - pan), 200 * soundPolicy::centrePan);
+    }
+    EXPECT_EQ(soundPolicy::pannedVolume(0, 0), 0);
 }
 
 TEST(soundPolicy, volumesScaleMuteSilencesAndPauseLowersTheMusic) {

@@ -23,10 +23,14 @@ namespace {
 const float PI = 3.14159265358979f;
 const float RATE = static_cast<float>(soundRate);
 
-// Peaks after normalising: effects near full scale, the music a little lower
-// so the effects stand out above it.
-const float EFFECT_PEAK = 0.85f;
-const float MUSIC_PEAK = 0.75f;
+// Peaks after normalising. The game's mixer plays a centred voice at its own
+// volume and adds the voices up, so these leave the headroom of the mix: the
+// menu music alone is made loud (near -20 dBFS RMS at the default volume),
+// the battle music lower so that it and a busy battle's effects together stay
+// below full scale.
+const float EFFECT_PEAK = 0.4f;
+const float MENU_MUSIC_PEAK = 0.87f;
+const float BATTLE_MUSIC_PEAK = 0.45f;
 // Every voice fades in and out over at least this long, so none clicks.
 const float EDGE_SECONDS = 0.003f;
 
@@ -249,6 +253,7 @@ struct track {
     int bpm;
     std::vector<part> parts;
     float echoSeconds, echoGain;  // a single echo of the whole loop, wrapped
+    float peak;
 };
 
 const int STEPS_PER_BEAT = 2;
@@ -287,7 +292,7 @@ track menuTrack() {
             {{withDecay({triangle, 0, 0, 0, 0, 0.55f}, 1.5f), bass},
              {duty(withDecay({square, 0, 0, 0, 0, 0.16f}, 3.0f), 0.25f), arpeggio(chords, 1)},
              {withVibrato(withDecay({triangle, 0, 0, 0, 0, 0.30f}, 1.2f), 5, 0.008f), lead}},
-            0.45f, 0.35f};
+            0.45f, 0.35f, MENU_MUSIC_PEAK};
 }
 
 // Driving: D minor, D minor, B flat, C at 140 beats a minute, with drums.
@@ -308,7 +313,7 @@ track battleTrack() {
              {kick, every(0, 4, 1, 0)},
              {snare, every(2, 4, 1, 0)},
              {hat, every(1, 2, 1, 0)}},
-            0.0f, 0.0f};
+            0.0f, 0.0f, BATTLE_MUSIC_PEAK};
 }
 
 std::vector<float> renderTrack(const track& t) {
@@ -397,7 +402,7 @@ int main(int argc, char** argv) {
     }
     for (const track& t : {menuTrack(), battleTrack()}) {
         std::vector<float> s = renderTrack(t);
-        normalise(s, MUSIC_PEAK);
+        normalise(s, t.peak);
         if (!save(folder, t.id, t.name, s)) return 1;
         made[t.id] = true;
     }

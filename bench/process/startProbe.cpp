@@ -31,11 +31,11 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The game's window: instance name "allegro", mapped.
+// The game's window: instance name "vork", mapped.
 Window findGameWindow(Display* d, Window w) {
     XClassHint hint;
     if (XGetClassHint(d, w, &hint)) {
-        bool ours = hint.res_name && std::strcmp(hint.res_name, "allegro") == 0;
+        bool ours = hint.res_name && std::strcmp(hint.res_name, "vork") == 0;
         XFree(hint.res_name);
         XFree(hint.res_class);
         XWindowAttributes a;

@@ -15,6 +15,7 @@
 #include "shell/gamePaths.h"
 #include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
+#include "shell/windowClass.h"
 
 int menuMsg = MENU_MSG_ENTER_MENU;
 bool quitProgram = false;
@@ -50,6 +51,7 @@ void startSound(bool wanted) {
     sound = new audio();
     sound->start(dO->getPaths().soundFile().c_str());
     sound->setVolumes(dO->getSoundVolume(), dO->getMusicVolume());
+    sound->setMuted(dO->getSoundMuted());
     eventSink::install(sound);
 }
 
@@ -117,6 +119,7 @@ int mainInitialize(const launchOptions& options) {
     dO->readConfig();
     applyLaunchOptions(options);
     set_window_title("VORK");
+    windowClass::apply();
     closeButton::install();
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     startSound(!options.noSound);

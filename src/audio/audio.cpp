@@ -13,6 +13,11 @@ namespace {
 // The library mixes this many voices in software; more than enough for the
 // capped effects plus the music.
 const int mixedVoices = 16;
+// The library's mixer halves every voice by default (scale 1), to leave
+// headroom for a loud sound panned to one side; at scale 0 a centred voice
+// plays at its own volume, so the music reaches its level at the default
+// volumes. The sounds themselves are made with the headroom the mix needs.
+const int voiceScale = 0;
 
 long nowMs() {
     using namespace std::chrono;
@@ -70,6 +75,7 @@ bool audio::start(const char* sampleFile) {
     shutDown();
     silenceAlsaMessages();
     reserve_voices(mixedVoices, 0);
+    set_volume_per_voice(voiceScale);
     if (install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr) != 0) {
         std::fprintf(stderr, "VORK: no sound device; playing silently\n");
         return false;
@@ -95,7 +101,8 @@ void audio::report(int event, int arenaX) {
     if (!rule || policy.isMuted()) return;
     dropFinished();
     if (!policy.admit(*rule, nowMs(), playingCopies(rule->sound))) return;
-    startEffect(rule->sound, policy.effectVolume(*rule), policy.panFor(arenaX));
+    const int pan = policy.panFor(arenaX);
+    startEffect(rule->sound, soundPolicy::pannedVolume(policy.effectVolume(*rule), pan), pan);
 }
 
 void audio::startEffect(int sound, int volume, int pan) {

@@ -55,6 +55,12 @@ int soundPolicy::effectVolume(const soundRule& rule) const {
     return std::max(0, std::min(fullDevice, rule.volume)) * effectsPercent / fullPercent;
 }
 
+int soundPolicy::pannedVolume(int volume, int pan) {
+    const int p = std::max(0, std::min(panRight, pan));
+    const int nearSide = std::max(p, panRight - p);
+    return nearSide <= centrePan ? volume : volume * centrePan / nearSide;
+}
+
 int soundPolicy::musicVolume(bool paused) const {
     if (muted) return 0;
     const int v = fullDevice * musicPercent / fullPercent;

@@ -33,6 +33,11 @@ public:
     bool isMuted() const { return muted; }
     // The device volume (0 to 255) of an effect and of the music.
     int effectVolume(const soundRule& rule) const;
+    // The device volume for a voice at `pan`: the mixer plays the near side
+    // of a panned voice louder than a centred one (up to twice at the far
+    // left or right), so the volume comes down by as much and no voice's
+    // loudest side is louder than it would be centred.
+    static int pannedVolume(int volume, int pan);
     int musicVolume(bool paused) const;
 
 private:

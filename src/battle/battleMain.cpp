@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "battle/runDisplay.h"
@@ -19,6 +20,7 @@
 #include "kinds/rizidiUnit.h"
 #include "menus/keyNames.h"
 #include "shell/dataObj.h"
+#include "shell/statusLayout.h"
 #include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
 #include "shell/windowFocus.h"
@@ -42,8 +44,6 @@ const int wonPasses = 150;
 const int lostPasses = 30;
 // Passes of the Survival game-over screen before the high-score table.
 const int gameOverPasses = 150;
-// Where the Survival run's wave, time and kills stand, right of the round timer.
-const int runStatusOffset = 90;
 // Win and loss are decided only after this many logic frames.
 const int settleFrames = 30;
 
@@ -51,9 +51,6 @@ const int closingScreen = -1;  // battleRound of the campaign's closing screen
 
 // The sound's on/off notice after M stays this many drawn frames.
 const int muteNoticeFrames = 45;
-
-// Muting lasts across battles until M is pressed again.
-bool soundMuted = false;
 
 // The pause overlay: how dark the frame gets (of 255) and how big the word is.
 const int pauseDimAlpha = 128;
@@ -214,10 +211,13 @@ void battleMain::tellStage() {
                                   video->getResolutionX());
 }
 
-// The mute key turns the sound off and on.
+// The mute key turns the sound off and on; the settings file keeps it, so
+// muting lasts across battles and runs until it is pressed again.
 void battleMain::toggleMute() {
-    soundMuted = !soundMuted;
-    eventSink::current().setMuted(soundMuted);
+    const bool muted = !dataObject->getSoundMuted();
+    dataObject->setSoundMuted(muted);
+    dataObject->saveConfig();
+    eventSink::current().setMuted(muted);
     muteNotice = muteNoticeFrames;
 }
 
@@ -481,7 +481,7 @@ void battleMain::drawDisplay(BITMAP* screenBuf) {
 void battleMain::drawMuteNotice(BITMAP* screenBuf) {
     if (muteNotice <= 0) return;
     --muteNotice;
-    const char* text = soundMuted ? "Sound off (M)" : "Sound on (M)";
+    const char* text = dataObject->getSoundMuted() ? "Sound off (M)" : "Sound on (M)";
     const int x = screenBuf->w / 2;
     const int y = text_height(font);
     textout_centre_ex(screenBuf, font, text, x, y, makecol(255, 255, 255), makecol(0, 0, 0));
@@ -570,17 +570,20 @@ void battleMain::drawHPNumber(BITMAP* screenBuf, playerUnit* player) {
 void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {
     videoSettings* video = dataObject->getVideoSettings();
     arena* field = world.getArena();
-    int hx = video->getHPBarStartX(), hh = video->getHPBarSizeY();
-    int half = (int)(hh * 0.5);
-    int below = video->getArenaPosY() + scaled(field->getArenaSizeY(), video->getArenaScale()) + half;
+    char count[16];
+    std::snprintf(count, sizeof count, "%d", ticks);
+    const int wave = survivalWaves::waveAt(run.getFrames());
+    const std::string status = isSurvival() ? runDisplay::statusText(wave, run.getSeconds(), run.getKills()) : "";
+    const statusLayout layout(*video, field->getArenaSizeY(), text_height(font), text_length(font, count),
+                              status.empty() ? 0 : text_length(font, status.c_str()), text_length(font, roundDesc));
 
-    if (timerPic) stretch_sprite(screenBuf, timerPic, hx - hh, below, half, half);
-    textprintf_ex(screenBuf, font, hx + 10, below, grey(), -1, "%d", ticks);
-    if (isSurvival())
-        runDisplay::drawStatus(screenBuf, hx + runStatusOffset, below, survivalWaves::waveAt(run.getFrames()),
-                               run.getSeconds(), run.getKills());
-    int resY = video->getScreenHeight();
-    textprintf_ex(screenBuf, font, hx, (17 * resY) / 20 + 30, grey(), -1, "%s", roundDesc);
+    const statusLayout::box& icon = layout.getTimerIcon();
+    if (timerPic) stretch_sprite(screenBuf, timerPic, icon.x, icon.y, icon.w, icon.h);
+    textout_ex(screenBuf, font, count, layout.getCount().x, layout.getCount().y, grey(), -1);
+    if (layout.hasRunStatus())
+        runDisplay::drawStatus(screenBuf, layout.getRunStatus().x, layout.getRunStatus().y, wave, run.getSeconds(),
+                               run.getKills());
+    textout_ex(screenBuf, font, roundDesc, layout.getRoundText().x, layout.getRoundText().y, grey(), -1);
 }
 
 namespace {

@@ -15,10 +15,15 @@ int textColour() { return makecol(230, 230, 230); }
 
 }  // namespace
 
+std::string runDisplay::statusText(int wave, int seconds, int kills) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Wave %d   %s   %d kills", wave, scoreTable::formatTime(seconds).c_str(), kills);
+    return text;
+}
+
 void runDisplay::drawStatus(BITMAP* dest, int x, int y, int wave, int seconds, int kills) {
     if (!dest) return;
-    textprintf_ex(dest, font, x, y, makecol(128, 128, 128), -1, "Wave %d   %s   %d kills", wave,
-                  scoreTable::formatTime(seconds).c_str(), kills);
+    textout_ex(dest, font, statusText(wave, seconds, kills).c_str(), x, y, makecol(128, 128, 128), -1);
 }
 
 void runDisplay::drawTitle(BITMAP* dest, const char* text, int centreX, int y, int scale) {

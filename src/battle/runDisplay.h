@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include <string>
+
 // The words a Survival run shows on the battle screen: the wave, the time
 // survived and the kills beside the round timer, a large title that
 // announces each wave, and the summary when the run is over.
@@ -11,7 +13,9 @@ public:
     // Passes (at the logic rate) that a wave's title stays up.
     static constexpr int titleFrames = 60;
 
-    // "Wave 3   1:25   12 kills" in the library's font, from (x, y).
+    // "Wave 3   1:25   12 kills": the words beside the round timer.
+    static std::string statusText(int wave, int seconds, int kills);
+    // Those words in the library's font, from (x, y).
     static void drawStatus(BITMAP* dest, int x, int y, int wave, int seconds, int kills);
     // A title in the library's font made `scale` times larger, centred on x.
     static void drawTitle(BITMAP* dest, const char* text, int centreX, int y, int scale);

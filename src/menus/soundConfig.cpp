@@ -9,8 +9,8 @@
 
 namespace {
 
-char effectsText[8] = "";
-char musicText[8] = "";
+char effectsText[16] = "";
+char musicText[16] = "";
 
 void* text(const char* s) { return const_cast<char*>(s); }
 template <typename F>
@@ -25,6 +25,14 @@ void showNumber(char* out, size_t size, int row, int value) {
     int obj = 0;
     dialog_message(&soundConfigDialog[row], MSG_DRAW, 0, &obj);
     show_mouse(screen);
+}
+
+// "Sound muted (M)": a check box over the same state as M in a battle.
+int muteCheckProc(int msg, DIALOG* d, int c) {
+    const int was = d->flags & D_SELECTED;
+    const int result = d_check_proc(msg, d, c);
+    if ((d->flags & D_SELECTED) != was) soundConfig::setMuted((d->flags & D_SELECTED) != 0);
+    return result;
 }
 
 void applyVolumes() {
@@ -47,7 +55,7 @@ DIALOG soundConfigDialog[] = {
     {d_slider_proc, 80, 60, 160, 20, 0, 0, 0, 0, maxVolume, defaultMusicVolume, nullptr,
      callback(soundConfig::musicMoved), nullptr},
     {d_rtext_proc, 290, 65, 0, 0, 0, 0, 0, 0, 0, 0, musicText, nullptr, nullptr},
-    {d_text_proc, 10, 92, 0, 0, 0, 0, 0, 0, 0, 0, text("M turns the sound off in battle."), nullptr, nullptr},
+    {muteCheckProc, 10, 90, 200, 12, 0, 0, 0, 0, 1, 0, text("Sound muted (M)"), nullptr, nullptr},
     {my_button_proc, 50, 120, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
     {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
@@ -69,6 +77,13 @@ void soundConfig::takeSettings(dataObj* d) {
     soundConfigDialog[soundMusicSliderRow].d2 = music;
     std::snprintf(effectsText, sizeof effectsText, effects <= 99 ? " %d" : "%d", effects);
     std::snprintf(musicText, sizeof musicText, music <= 99 ? " %d" : "%d", music);
+    DIALOG& mute = soundConfigDialog[soundMutedRow];
+    mute.flags = d && d->getSoundMuted() ? mute.flags | D_SELECTED : mute.flags & ~D_SELECTED;
+}
+
+void soundConfig::setMuted(bool muted) {
+    if (dataObj* settings = activeMenus().settings) settings->setSoundMuted(muted);
+    eventSink::current().setMuted(muted);
 }
 
 int soundConfig::effectsMoved(void*, int d2) {

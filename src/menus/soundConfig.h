@@ -6,8 +6,8 @@
 class dataObj;
 
 // The Sound dialog, opened by the main menu's "Sound" button: one slider for
-// the effects and one for the music, each applied at once; "Main Menu" saves
-// them with the other settings.
+// the effects and one for the music, and the check box "Sound muted (M)",
+// each applied at once; "Main Menu" saves them with the other settings.
 class soundConfig {
 public:
     // Main menu button callback; runs the dialog and returns D_O_K.
@@ -17,6 +17,8 @@ public:
     // Slider callbacks: store the volume, show it and let it be heard.
     static int effectsMoved(void* dp3, int d2);
     static int musicMoved(void* dp3, int d2);
+    // The check box: stores the mute and applies it.
+    static void setMuted(bool muted);
 };
 
 extern DIALOG soundConfigDialog[];
@@ -26,5 +28,6 @@ const int soundEffectsSliderRow = 4;
 const int soundEffectsTextRow = 5;
 const int soundMusicSliderRow = 7;
 const int soundMusicTextRow = 8;
+const int soundMutedRow = 9;
 
 #endif

@@ -29,13 +29,14 @@ enum settingKey {
     cfgCharID,
     cfgSoundVolume,  // the sound's lines come after the game's first fifteen
     cfgMusicVolume,
+    cfgSoundMuted,  // 1 when M has turned the sound off
     numSettings
 };
 
 const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY",     "gfxDriver", "controlThreshold",
                                                "keyUp",      "keyDown",    "keyLeft",  "keyRight",  "keyDefense",
                                                "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID",
-                                               "soundVolume", "musicVolume"};
+                                               "soundVolume", "musicVolume", "soundMuted"};
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
@@ -181,6 +182,9 @@ void dataObj::readConfig(const char* fileName) {
             case cfgMusicVolume:
                 musicVolume = clampVolume(value);
                 break;
+            case cfgSoundMuted:
+                soundMuted = value != 0;
+                break;
             default:  // one of the eight key slots
                 if (acceptableKeyCode(value)) {
                     keys[setting - cfgKeyUp] = value;
@@ -238,6 +242,7 @@ void dataObj::saveConfig(const char* fileName) {
     values[cfgCharID] = charID;
     values[cfgSoundVolume] = soundVolume;
     values[cfgMusicVolume] = musicVolume;
+    values[cfgSoundMuted] = soundMuted ? 1 : 0;
 
     std::ostringstream out;
     for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';

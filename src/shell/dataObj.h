@@ -65,6 +65,9 @@ public:
     void setSoundVolume(int v) { soundVolume = v; }
     int getMusicVolume() { return musicVolume; }
     void setMusicVolume(int v) { musicVolume = v; }
+    // All sound off (M in a battle, or the Sound dialog); kept across runs.
+    bool getSoundMuted() { return soundMuted; }
+    void setSoundMuted(bool m) { soundMuted = m; }
 
     // Picture `index` of a datafile, or null when there is no such bitmap.
     static BITMAP* getPic(DATAFILE* data, int index);
@@ -92,6 +95,7 @@ private:
     int campaignID;
     int soundVolume;
     int musicVolume;
+    bool soundMuted = false;
     DATAFILE* menuDatafile;  // the first datafile loaded; the menus keep pointers into it
 };
 

@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 // configured absolute place for when the program cannot tell where it is. The
 // build fills both in from its install layout.
 #ifndef VORK_DATA_FROM_BIN
-#define VORK_DATA_FROM_BIN "../share/vork"
+#define VORK_DATA_FROM_BIN "../share/games/vork"
 #endif
 #ifndef VORK_INSTALLED_DATA_DIR
-#define VORK_INSTALLED_DATA_DIR "/usr/local/share/vork"
+#define VORK_INSTALLED_DATA_DIR "/usr/local/share/games/vork"
 #endif
 
 const char* const gamePaths::pictureName = "picData.dat";

@@ -17,7 +17,7 @@ struct pathSources {
 //
 // Played from a folder that holds picData.dat (portable), the game reads its
 // data there and keeps its settings there too. Installed, it reads its data
-// from <prefix>/share/vork, found from the program's own place so that a moved
+// from <prefix>/share/games/vork (the program in <prefix>/games), found from the program's own place so that a moved
 // install still works, and keeps its settings in $XDG_CONFIG_HOME/vork
 // (~/.config/vork by default). A settings file or data folder named on the
 // command line wins over both.

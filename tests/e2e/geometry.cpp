@@ -79,6 +79,7 @@ int menus(const char* datafile, int w, int h) {
         {"SOUND_EFFECTS_ROW", soundConfigDialog, soundEffectsSliderRow},
         {"SOUND_MUSIC_ROW", soundConfigDialog, soundMusicSliderRow},
         {"SOUND_MAIN_MENU_ROW", soundConfigDialog, soundMainMenuRow},
+        {"SOUND_MUTED_ROW", soundConfigDialog, soundMutedRow},
     };
     for (const namedRow& r : rows) printRow(r.name, r.dialog[r.row]);
     // The Controls dialog's button of each action and its key's name, in slot order.

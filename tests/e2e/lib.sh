@@ -7,8 +7,9 @@
 # for the screen to show what a click or key did and try again when the game
 # missed it; screenshots go through screenshot / pixel_at.
 #
-# The game's window opens at (0, 0) with the WM class "allegro"; with no window
-# manager the keyboard follows the pointer, so keys go where the mouse is.
+# The game's window opens at (0, 0) with the WM class "vork" ($VORK_WINDOW_CLASS);
+# with no window manager the keyboard follows the pointer, so keys go where the
+# mouse is.
 
 set -u
 
@@ -20,6 +21,8 @@ E2E_WORK=""
 # The test display's screen, the player's desktop: a test may set a smaller
 # one before e2e_init.
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
+# The instance name and class of the game's window (WM_CLASS).
+VORK_WINDOW_CLASS=vork
 
 fail() {
     echo "FAIL: $*" >&2
@@ -135,7 +138,7 @@ wait_vork_exit() {
 # The game's window id (waits up to 15 s for it).
 vork_window() {
     local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --classname allegro 2>/dev/null | head -1)
+    id=$(timeout 15 xdotool search --sync --onlyvisible --classname "$VORK_WINDOW_CLASS" 2>/dev/null | head -1)
     [ -n "$id" ] || fail "the game's window did not appear"
     echo "$id"
 }
@@ -258,6 +261,7 @@ load_geometry() {
     START_GO=$(row_centre "$START_GO_ROW")
     START_MAIN_MENU=$(row_centre "$START_MAIN_MENU_ROW")
     SOUND_MAIN_MENU=$(row_centre "$SOUND_MAIN_MENU_ROW")
+    SOUND_MUTED=$(row_centre "$SOUND_MUTED_ROW")  # the check box "Sound muted (M)"
     # The sliders' two ends, 2 pixels in: the effects one's left, the music one's right.
     local x y w h
     read -r x y w h <<<"$SOUND_EFFECTS_ROW"
@@ -324,7 +328,7 @@ menu_points() {
 # false while the window is not there.
 grab_window() {
     local out=${1:-$E2E_WORK/now.ppm} id X="" Y="" WIDTH="" HEIGHT="" WINDOW="" SCREEN=""
-    id=$(xdotool search --onlyvisible --classname allegro 2>/dev/null | head -1)
+    id=$(xdotool search --onlyvisible --classname "$VORK_WINDOW_CLASS" 2>/dev/null | head -1)
     [ -n "$id" ] || return 1
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
     [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || return 1
@@ -484,14 +488,14 @@ click_main_menu_until() {
 # Waits up to $1 (default 15) seconds until the main menu is up, at rest.
 wait_for_main_menu() { wait_until "${1:-15}" main_menu_shown; }
 
-# The settings lines, in the order the game writes them: the game's 15, the
-# effects and music volumes (80 and 60 unless given), then the pad's default
-# layout.
+# The settings lines, in the order the game writes them: the game's 15, then
+# the effects and music volumes (80 and 60 unless given), whether the sound
+# is muted (0 unless given) and the pad's default layout.
 settings_text() {
     printf '%s\n' "colorDepth $1" "resX $2" "resY $3" "gfxDriver $4" "controlThreshold $5" \
         "keyUp $6" "keyDown $7" "keyLeft $8" "keyRight $9" "keyDefense ${10}" "keyMenu ${11}" \
         "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}" \
-        "soundVolume ${16:-80}" "musicVolume ${17:-60}" \
+        "soundVolume ${16:-80}" "musicVolume ${17:-60}" "soundMuted ${18:-0}" \
         "padUp a1-,a7-" "padDown a1+,a7+" "padLeft a0-,a6-" "padRight a0+,a6+" "padDefense b0" "padMenu b3" \
         "padPause b7" "padQuit b6" "padFire a5+,b5" "padCircle b4,a2+" "padAim a3+,a4+" "padDeadZone 25" \
         "padTriggers 2,5"
@@ -672,7 +676,7 @@ use_sound_device() {
 # Bytes recorded so far.
 recording_size() { stat -c %s "$RECORDING" 2>/dev/null || echo 0; }
 
-# "rms peak" of the recording from byte $1 to byte $2 (or "end").
+# "rms peak clipped" of the recording from byte $1 to byte $2 (or "end").
 recording_level() { "$PCM_LEVEL" "$RECORDING" "$1" "$2"; }
 
 # Waits up to $1 seconds for at least $2 bytes of recording.
@@ -746,7 +750,7 @@ expect_datafile_refused() {
 
     # The menus never opened: the game's window, if it has one, holds no menu
     # grey along its left edge (the message box sits in the middle of the screen).
-    if win=$(timeout 2 xdotool search --onlyvisible --classname allegro 2>/dev/null | head -1) && [ -n "$win" ]; then
+    if win=$(timeout 2 xdotool search --onlyvisible --classname "$VORK_WINDOW_CLASS" 2>/dev/null | head -1) && [ -n "$win" ]; then
         shot=$(screenshot "$1")
         grey=$(convert "$shot" -crop 150x480+0+0 +repage -fill black +opaque "rgb(192,192,192)" \
             -fill white -opaque "rgb(192,192,192)" -format '%[fx:round(mean*w*h)]' info:)

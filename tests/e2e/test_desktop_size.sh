@@ -41,11 +41,12 @@ click_at $SELECTOR_OK
 # True when the game's window (made anew by the switch) is $1 x $2.
 window_is() {
     local id WIDTH="" HEIGHT="" X="" Y="" WINDOW="" SCREEN=""
-    id=$(xdotool search --onlyvisible --classname allegro 2>/dev/null | tail -1)
+    id=$(xdotool search --onlyvisible --classname "$VORK_WINDOW_CLASS" 2>/dev/null | tail -1)
     [ -n "$id" ] || return 1
     eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
     [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]
 }
 wait_until 10 window_is 800 600 || fail "the largest mode offered did not open an 800x600 window"
+[ -z "$(xdotool search --onlyvisible --class '^allegro$' 2>/dev/null)" ] || fail "after the switch a window has the class allegro"
 vork_running || fail "the game ended while switching the mode"
 note "ok"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# An installed game: installed into a scratch prefix, then moved elsewhere, and
-# started from an unrelated working directory. It finds its data beside its
-# program, keeps its settings under XDG_CONFIG_HOME (making the folder on the
-# first save) and writes nothing into the working directory.
+# An installed game: installed into a scratch prefix (the program in games/,
+# its data in share/games/vork), then moved elsewhere, and started from an
+# unrelated working directory. It finds its data beside its program, keeps
+# its settings under XDG_CONFIG_HOME (making the folder on the first save) and
+# writes nothing into the working directory.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -11,10 +12,10 @@ cmake --install "$build" --prefix "$E2E_WORK/staged" >"$E2E_WORK/install.log" 2>
     fail "cmake --install failed: $(cat "$E2E_WORK/install.log")"
 # The data is found from the program's own place, so a moved install works.
 mv "$E2E_WORK/staged" "$E2E_WORK/moved"
-game="$E2E_WORK/moved/bin/vork"
+game="$E2E_WORK/moved/games/vork"
 [ -x "$game" ] || fail "no installed program at $game"
-[ -f "$E2E_WORK/moved/share/vork/picData.dat" ] || fail "no installed picData.dat"
-[ -f "$E2E_WORK/moved/share/vork/sndData.dat" ] || fail "no installed sndData.dat"
+[ -f "$E2E_WORK/moved/share/games/vork/picData.dat" ] || fail "no installed picData.dat"
+[ -f "$E2E_WORK/moved/share/games/vork/sndData.dat" ] || fail "no installed sndData.dat"
 
 mkdir "$E2E_WORK/home" "$E2E_WORK/xdg" "$E2E_WORK/elsewhere"
 (cd "$E2E_WORK/elsewhere" &&

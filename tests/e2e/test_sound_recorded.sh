@@ -3,7 +3,7 @@
 # the main menu plays its music, and in a battle holding the fire button adds
 # Rizidi's shots on top of the battle music, so the recording grows louder.
 # M silences it all, with a word at the top of the screen, and M again brings
-# the music back.
+# the music back; the settings file keeps each at once.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -17,7 +17,7 @@ wait_for_main_menu || fail "the main menu did not appear"
 
 start=$(recording_size)
 wait_for_recording 15 $((start + 2 * SECOND)) || fail "under two seconds of sound recorded in the menu"
-read -r menuLevel menuPeak <<<"$(recording_level "$start" end)"
+read -r menuLevel menuPeak _ <<<"$(recording_level "$start" end)"
 note "menu: level $menuLevel, peak $menuPeak"
 [ "$menuLevel" -ge 200 ] || fail "the menu's music is missing from the recording (level $menuLevel)"
 
@@ -48,15 +48,17 @@ read -r black _ <<<"$(colour_count "$shot" 268 8 104 8 "0,0,0")"
 sleep 0.5
 mutedFrom=$(recording_size)
 sleep 1
-read -r muted mutedPeak <<<"$(recording_level "$mutedFrom" end)"
+read -r muted mutedPeak _ <<<"$(recording_level "$mutedFrom" end)"
 note "muted: level $muted, peak $mutedPeak"
 [ "$mutedPeak" -le 2 ] || fail "sound after M (level $muted, peak $mutedPeak)"
+grep -qx "soundMuted 1" "$E2E_WORK/vorkConfig.txt" || fail "M's mute is not in the settings file"
 press_key m
 sleep 0.5
 againFrom=$(recording_size)
 sleep 1
 read -r again _ <<<"$(recording_level "$againFrom" end)"
 [ "$again" -ge 200 ] || fail "M again did not bring the sound back (level $again)"
+grep -qx "soundMuted 0" "$E2E_WORK/vorkConfig.txt" || fail "M again is not in the settings file"
 
 leave_battle || fail "Esc did not lead back to the main menu"
 quit_from_main_menu

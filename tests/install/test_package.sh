@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build and checks it: its name,
-# its control fields, that it holds the program, the data, the desktop entry,
-# the icons, the man page, the metainfo and the documentation, and that the
-# desktop entry and the metainfo pass their validators.
+# its control fields, that it holds the program (in /usr/games, as Debian's
+# games policy asks), the data, the desktop entry, the icons, the man page,
+# the metainfo, the documentation and the changelog; that the desktop entry
+# and the metainfo pass their validators, the entry names the window's class,
+# and lintian finds no error in the package.
 # Usage: test_package.sh <build folder>
 set -u
 fail() {
@@ -38,9 +40,9 @@ description=$(field Description)
 [ "$(wc -l <<<"$description")" -ge 2 ] || fail "no long description: $description"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $6 }')
-expected=(./usr/bin/vork ./usr/share/vork/picData.dat ./usr/share/vork/sndData.dat ./usr/share/applications/vork.desktop
-    ./usr/share/man/man6/vork.6.gz ./usr/share/doc/vork/README.md ./usr/share/doc/vork/LICENSE
-    ./usr/share/doc/vork/copyright)
+expected=(./usr/games/vork ./usr/share/games/vork/picData.dat ./usr/share/games/vork/sndData.dat
+    ./usr/share/applications/vork.desktop ./usr/share/man/man6/vork.6.gz ./usr/share/doc/vork/README.md
+    ./usr/share/doc/vork/LICENSE ./usr/share/doc/vork/copyright ./usr/share/doc/vork/changelog.gz)
 for size in 32 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/vork.png"); done
 for path in "${expected[@]}"; do
     grep -qx -- "$path" <<<"$contents" || fail "the package lacks $path"
@@ -48,13 +50,16 @@ done
 metainfo=$(grep -x './usr/share/metainfo/.*\.metainfo\.xml' <<<"$contents")
 [ "$(wc -l <<<"$metainfo")" = 1 ] && [ -n "$metainfo" ] || fail "not one metainfo file: $metainfo"
 # Nothing from the build or the tests slips in.
-stray=$(grep -v -e '/$' -e '^\./usr/bin/vork$' -e '^\./usr/share/\(vork\|applications\|icons\|man\|doc\|metainfo\)/' \
+stray=$(grep -v -e '/$' -e '^\./usr/games/vork$' -e '^\./usr/share/\(games/vork\|applications\|icons\|man\|doc\|metainfo\)/' \
     <<<"$contents")
 [ -z "$stray" ] || fail "unexpected files in the package: $stray"
 
 dpkg-deb --extract "$deb" "$work/root" || fail "cannot unpack the package"
 root=$work/root
 desktop-file-validate "$root/usr/share/applications/vork.desktop" || fail "desktop-file-validate refused vork.desktop"
+# The desktop matches the game's window (class "vork") to the entry.
+grep -qx 'StartupWMClass=vork' "$root/usr/share/applications/vork.desktop" ||
+    fail "the desktop entry does not say StartupWMClass=vork"
 appstreamcli validate --no-net "$root/$metainfo" || fail "appstreamcli refused $metainfo"
 grep -q "<launchable type=\"desktop-id\">vork.desktop</launchable>" "$root/$metainfo" ||
     fail "the metainfo does not launch vork.desktop"
@@ -65,8 +70,17 @@ for size in 32 64 128 256; do
 done
 gzip -t "$root/usr/share/man/man6/vork.6.gz" || fail "the man page is not a good gzip file"
 zcat "$root/usr/share/man/man6/vork.6.gz" | grep -q '^\.TH VORK 6' || fail "the man page has no VORK(6) title"
+zcat "$root/usr/share/doc/vork/changelog.gz" | head -1 | grep -q "^vork ($version) " ||
+    fail "the changelog does not open with version $version: $(zcat "$root/usr/share/doc/vork/changelog.gz" | head -1)"
 # The packaged program is stripped and still answers.
-file -b "$root/usr/bin/vork" | grep -q 'stripped' && ! file -b "$root/usr/bin/vork" | grep -q 'not stripped' ||
-    fail "the packaged program is not stripped: $(file -b "$root/usr/bin/vork")"
-[ "$("$root/usr/bin/vork" --version)" = "vork $version" ] || fail "the packaged program does not answer --version"
+file -b "$root/usr/games/vork" | grep -q 'stripped' && ! file -b "$root/usr/games/vork" | grep -q 'not stripped' ||
+    fail "the packaged program is not stripped: $(file -b "$root/usr/games/vork")"
+[ "$("$root/usr/games/vork" --version)" = "vork $version" ] || fail "the packaged program does not answer --version"
+# Lintian (run as root it needs --allow-root) reports no error; warnings are shown.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.sh installs it)"
+lintian_as_root=()
+[ "$(id -u)" -ne 0 ] || lintian_as_root=(--allow-root)
+lintian "${lintian_as_root[@]}" "$deb" >"$work/lintian.log" 2>&1
+cat "$work/lintian.log"
+! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors: $(grep '^E: ' "$work/lintian.log")"
 echo "# ok: $(basename "$deb")"
