@@ -117,7 +117,6 @@ int mainInitialize(const launchOptions& options) {
     dO->readConfig();
     applyLaunchOptions(options);
     set_window_title("VORK");
-    closeButton::install();
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     startSound(!options.noSound);
     bM->setDataObj(dO);
@@ -141,13 +140,17 @@ int main(int argc, char** argv) {
     install_keyboard();
     install_timer();
     install_mouse();
+    // After the library's own start, whose signal handlers ours replace:
+    // the close button and SIGTERM, SIGINT and SIGHUP all end the game as a
+    // confirmed Quit does.
+    closeButton::install();
 
     // A failed start has already shown its message.
     if (mainInitialize(options) != 0) return 0;
 
     while (!quitProgram) {
-        // The window's close button: a confirmed Quit in the menus, and the
-        // same from a battle (the settings file stays as it is).
+        // The window's close button or a signal to end: a confirmed Quit in
+        // the menus, and the same from a battle (the settings file stays as it is).
         if (closeButton::pressed()) menuMsg = MENU_MSG_QUIT;
         switch (menuMsg) {
             case MENU_MSG_QUIT:

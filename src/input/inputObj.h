@@ -47,6 +47,8 @@ public:
     void setMouseWasHit(std::vector<bool>* flags) { mouseWasHit = flags; }
     void setMouseWasClicked(std::vector<bool>* flags) { mouseWasClicked = flags; }
 
+    // The mouse aiming threshold runs from 0 to this.
+    static const int maxControlThreshold = 100;
     int getControlThreshold() { return controlThreshold; }
     void setControlThreshold(int t) { controlThreshold = t; }
     cursor* getCursor() { return mouseCursor; }

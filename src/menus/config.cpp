@@ -23,7 +23,7 @@ namespace {
 const long menuTimerTicks = 39772;
 
 const int arrowWhiteTicks = 5;
-const int thresholdMax = 100;
+const int thresholdMax = inputObj::maxControlThreshold;
 const int keyWaitMs = 10;  // the key-binding wait looks for a key this often
 
 const int defaultModeDepth = 16;
@@ -462,7 +462,8 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
 }
 
 int screenModeFilter(int card, int w, int h, int color_depth) {
-    if (color_depth == 8 || w < videoSettings::smallestSide || h < videoSettings::smallestSide) return 1;
+    if (!videoSettings::usableDepth(color_depth) || !videoSettings::usableSide(w) || !videoSettings::usableSide(h))
+        return 1;
     return modeFitsThisDesktop(card, w, h) ? 0 : 1;
 }
 
