@@ -166,7 +166,7 @@ std::string scoreTable::text() const {
 
 bool scoreTable::save(const std::string& path) {
     // The lock file lives beside the table, so its folder comes first.
-    if (!atomicFile::makeFolderOf(path)) return false;
+    if (path.empty() || !atomicFile::makeFolderOf(path)) return false;
     const fileLock lock(path + lockSuffix);
     scoreTable merged;
     merged.load(path);
