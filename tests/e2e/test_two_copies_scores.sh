@@ -14,8 +14,13 @@ survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$M
 name_entry_shown() {
     window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
 }
-# The table, the run marked somewhere in it.
-table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "!$MENU_GREY"; }
+# The table, the run marked in the first or the second row (the other copy's
+# run may be better).
+table_shown() {
+    grab_window || return 1
+    picture_shows "$E2E_WORK/now.ppm" 5 5 "$MENU_GREY" 138 94 "$YELLOW" ||
+        picture_shows "$E2E_WORK/now.ppm" 5 5 "$MENU_GREY" 138 112 "$YELLOW"
+}
 
 # The first copy plays on the test's display, the second on one more.
 FIRST_DISPLAY=$E2E_DISPLAY
