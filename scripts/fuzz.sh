@@ -26,12 +26,21 @@ settingsSeeds() {
     printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
     printf 'soundVolume 35\nmusicVolume 170\n' >"$dir/volumes.txt"
     printf 'padUp b9,a3-\npadFire b2\npadCircle b4,a2\npadAim a0+,a1-\npadDeadZone 140\npadTriggers -,4\npadQuit keyUp 5\n' >"$dir/pad.txt"
+    # Only the first 64 KB count: a pair on each side of the limit.
+    { printf 'resX 800 '; head -c 65530 /dev/zero | tr '\0' ' '; printf 'resY 600 charID 7\n'; } >"$dir/large.txt"
 }
 
 scoresSeeds() {
     local dir=$1
     printf 'vorkScores 1\n0 240 81 0 Rizidi\n1 185 42 9 Mary Ann\n1 61 7 3 Bob\n' >"$dir/table.txt"
     printf '1  100   5 4   Good  \r\n5 300 1 1 Other\n1 -3 1 1 Minus\n1 300 1 1\n' >"$dir/handEdited.txt"
+    # Runs past the first 64 KB and after an overlong line must count too.
+    {
+        printf 'vorkScores 1\n'
+        for i in $(seq 1 5000); do printf '1 %d 0 1 filler\n' "$((i % 97))"; done
+        head -c 70000 /dev/zero | tr '\0' 7
+        printf '\n1 900 3 9 Late\n0 120 4 0 Quick'
+    } >"$dir/large.txt"
 }
 
 # Replays begin with the target's mode byte: odd has the target stamp the
@@ -101,9 +110,13 @@ for t in "${targets[@]}"; do
     "${t}Seeds" "$seeds"
     echo "== Fuzzing the $t reader for $seconds s"
     log="$out/$t.log"
+    # The text readers' inputs may grow past the 64 KB their limits are
+    # about; the datafiles' size follows their largest seed.
+    sizeLimit=()
+    [ "$t" = datafile ] || sizeLimit=(-max_len=$((256 * 1024)))
     # Inputs take well under a second; the long time-out only keeps a busy
     # machine from passing for a hang.
-    if ! "$out/${t}Fuzz" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 \
+    if ! "$out/${t}Fuzz" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 "${sizeLimit[@]}" \
         -dict="$root/tests/fuzz/$t.dict" -artifact_prefix="$findings/" -print_final_stats=1 \
         "$corpus" "$seeds" >"$log" 2>&1; then
         failed=1

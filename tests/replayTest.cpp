@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "replay/atomicFile.h"
+#include "shell/atomicFile.h"
 #include "replay/replayFolder.h"
 #include "replay/replayHash.h"
 #include "replay/replayReader.h"
@@ -330,11 +330,11 @@ TEST(replayFolder, WritesReplaceWholeAndNeverThroughALink) {
     writeFile(target, "old");
     writeFile(dir.file("victim"), "keep me");
     fs::create_symlink(dir.file("victim"), target + ".tmp");
-    ASSERT_TRUE(atomicFile::replace(target, "new bytes"));
+    ASSERT_TRUE(atomicFile::write(target, "new bytes"));
     EXPECT_EQ(readFile(target), "new bytes");
     EXPECT_EQ(readFile(dir.file("victim")), "keep me");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(target + ".tmp")));
-    EXPECT_FALSE(atomicFile::replace(dir.file("no such folder/run.vrp"), "x"));
+    fs::create_directory(dir.file("a folder.vrp"));
+    EXPECT_FALSE(atomicFile::write(dir.file("a folder.vrp"), "x"));
 }
 
 TEST(replayFolder, NamesRunsByCampaignDateAndTime) {

@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/campaigns.h"
 #include "scores/scoreTable.h"
+#include "shell/fileLock.h"
 
 namespace fs = std::filesystem;
 
@@ -154,7 +158,6 @@ TEST_F(ScoreFileTest, RoundTripKeepsEveryRunOfEveryCampaign) {
     table.insert(campaignSurvival, run("Bob", 61, 7, 3));
     table.insert(campaignDemo, run("Rizidi", 240, 81, 0));
     ASSERT_TRUE(table.save(path()));
-    EXPECT_FALSE(fs::exists(path() + ".tmp"));
     EXPECT_EQ(read(),
               "vorkScores 1\n"
               "0 240 81 0 Rizidi\n"
@@ -178,8 +181,6 @@ TEST_F(ScoreFileTest, DamagedFilesKeepTheirValidLines) {
     const std::string good = "1 100 5 4 Good\n";
     std::string eleven = "vorkScores 1\n";
     for (int i = 1; i <= 11; ++i) eleven += "1 " + std::to_string(i) + " 0 1 r" + std::to_string(i) + "\n";
-    const std::string huge = good + std::string(70 * 1024, 'x') + "\n1 999 0 1 Late\n";
-    const std::string bigAfterGood = good + std::string(70 * 1024, '\n') + "1 999 0 1 Late\n";
 
     const struct {
         const char* name;
@@ -204,8 +205,6 @@ TEST_F(ScoreFileTest, DamagedFilesKeepTheirValidLines) {
         {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\n" + good + "\xff\xfe\n", {"Good"}},
         {"an overlong line", good + std::string(500, '1') + " 1 1 1 Long\n", {"Good"}},
         {"more than ten runs", eleven, {"r11", "r10", "r9", "r8", "r7", "r6", "r5", "r4", "r3", "r2"}},
-        {"oversized: the rest past 64 KiB is not read", huge, {"Good"}},
-        {"oversized with short lines", bigAfterGood, {"Good"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,19 +233,128 @@ TEST_F(ScoreFileTest, NoFileOrAFolderInItsPlaceIsAnEmptyTable) {
     EXPECT_TRUE(table.entries(campaignSurvival).empty());
 }
 
-// A folder that cannot take the temporary file: the save fails quietly, the
-// old file stays as it was and the table in memory keeps the new run.
-TEST_F(ScoreFileTest, AnUnwritableFolderLeavesTheOldFileAndTheTableInMemory) {
+// Every valid run counts, wherever it stands in the file: after 64 KB of
+// short lines, after a line of a megabyte (skipped whole, not the rest),
+// and among a hundred thousand lines the best are kept.
+TEST_F(ScoreFileTest, RunsAnywhereInALargeFileAreKept) {
+    std::string text = "vorkScores 1\n1 100 5 4 Early\n";
+    while (text.size() < 70 * 1024) text += "1 1 0 1 filler\n";
+    text += "1 300 0 1 After64K\n";
+    text += std::string(1 << 20, '7') + "\n";
+    text += "1 200 0 1 AfterLong\n";
+    text += "1 150 0 1 " + std::string(1 << 20, 'x') + "\n";  // a megabyte's name is no name
+    for (int i = 0; i < 100000; ++i) text += "0 " + std::to_string(101000 - i) + " 0 0 d\n";  // quicker later
+    text += "0 999 0 0 Fastest\n1 250 0 1 Last";
+    write(text);
+    scoreTable table;
+    table.load(path());
+    EXPECT_EQ(names(table, campaignSurvival),
+              (std::vector<std::string>{"After64K", "Last", "AfterLong", "Early", "filler", "filler", "filler",
+                                        "filler", "filler", "filler"}));
+    ASSERT_EQ(table.entries(campaignDemo).size(), 10u);
+    EXPECT_EQ(table.best(campaignDemo)->name, "Fastest");
+    EXPECT_EQ(table.entries(campaignDemo).back().seconds, 1009);
+}
+
+// The first run of a fresh install: the settings folder is not there yet,
+// and the save makes it (owner-only, as the settings' save does).
+TEST_F(ScoreFileTest, TheFirstSaveMakesTheFolder) {
+    const fs::path folder = dir / "config" / "vork";
+    scoreTable table;
+    table.load((folder / "vorkScores.txt").string());
+    table.insert(campaignDemo, run("First", 240, 81));
+    ASSERT_TRUE(table.save((folder / "vorkScores.txt").string()));
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    scoreTable again;
+    again.load((folder / "vorkScores.txt").string());
+    EXPECT_EQ(names(again, campaignDemo), std::vector<std::string>{"First"});
+}
+
+// A link where older versions put their temporary file, or in place of the
+// lock file, is never written through; the table is saved all the same.
+TEST_F(ScoreFileTest, LinksBesideTheTableAreNeverWrittenThrough) {
+    const fs::path outside = dir / "outside.txt";
+    std::ofstream(outside) << "not the table";
+    ASSERT_EQ(symlink(outside.c_str(), (path() + ".tmp").c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), (path() + ".lock").c_str()), 0);
+    scoreTable table;
+    table.insert(campaignSurvival, run("Linked", 80));
+    ASSERT_TRUE(table.save(path()));
+    EXPECT_EQ(read(), "vorkScores 1\n1 80 0 0 Linked\n");
+    std::ifstream in(outside);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "not the table");
+    EXPECT_TRUE(fs::is_symlink(path() + ".tmp"));
+}
+
+// Two copies of the game sharing the file, each with the table it read at
+// its start: every run either saved is kept, an exact tie included, and each
+// copy's table becomes the merged one.
+TEST_F(ScoreFileTest, TwoCopiesKeepEachOthersRuns) {
     write("vorkScores 1\n1 50 1 2 Old\n");
+    scoreTable first, second;
+    first.load(path());
+    second.load(path());
+    first.insert(campaignSurvival, run("One", 90, 3, 4));
+    ASSERT_TRUE(first.save(path()));
+    second.insert(campaignSurvival, run("Two", 70, 2, 3));
+    second.insert(campaignSurvival, run("One", 90, 3, 4));  // the same run, seeded alike
+    ASSERT_TRUE(second.save(path()));
+    const std::vector<std::string> all = {"One", "One", "Two", "Old"};
+    EXPECT_EQ(names(second, campaignSurvival), all);
+    EXPECT_EQ(second.placeOf(campaignSurvival, run("One", 90, 3, 4)), 1);
+
+    first.insert(campaignDemo, run("Demo", 300));
+    ASSERT_TRUE(first.save(path()));
+    EXPECT_EQ(names(first, campaignSurvival), all);
+    scoreTable reader;
+    reader.load(path());
+    EXPECT_EQ(names(reader, campaignSurvival), all);
+    EXPECT_EQ(names(reader, campaignDemo), std::vector<std::string>{"Demo"});
+}
+
+// While another copy holds the lock, a save waits for it rather than
+// writing over what that copy is about to write.
+TEST_F(ScoreFileTest, ASaveWaitsForTheLock) {
+    write("vorkScores 1\n");
+    scoreTable table;
+    table.insert(campaignSurvival, run("Waited", 60));
+    std::thread saver;
+    {
+        const fileLock other(path() + ".lock");
+        ASSERT_TRUE(other.held());
+        saver = std::thread([&] { EXPECT_TRUE(table.save(path())); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(read(), "vorkScores 1\n");
+    }
+    saver.join();
+    EXPECT_EQ(read(), "vorkScores 1\n1 60 0 0 Waited\n");
+}
+
+// A save that cannot write (here a folder stands at the table's name) fails
+// quietly, without leftovers; the table in memory keeps the new run, and the
+// next save that can write takes it along.
+TEST_F(ScoreFileTest, AFailedSaveKeepsItsRunsForTheNext) {
     scoreTable table;
     table.load(path());
     table.insert(campaignSurvival, run("New", 80));
-    fs::create_directory(path() + ".tmp");  // the temporary file's name is taken
+    fs::create_directory(path());
     EXPECT_FALSE(table.save(path()));
-    EXPECT_EQ(read(), "vorkScores 1\n1 50 1 2 Old\n");
-    EXPECT_EQ(names(table, campaignSurvival), (std::vector<std::string>{"New", "Old"}));
+    EXPECT_TRUE(fs::is_empty(path()));
+    EXPECT_EQ(names(table, campaignSurvival), std::vector<std::string>{"New"});
 
-    EXPECT_FALSE(table.save((dir / "no such folder" / "vorkScores.txt").string()));
+    fs::remove(path());
+    write("vorkScores 1\n1 50 1 2 Old\n");
+    ASSERT_TRUE(table.save(path()));
+    EXPECT_EQ(read(), "vorkScores 1\n1 80 0 0 New\n1 50 1 2 Old\n");
+
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    EXPECT_FALSE(table.save((dir / "plain" / "vorkScores.txt").string()));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"plain", "vorkScores.txt", "vorkScores.txt.lock"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,14 @@ std::string readFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The names in a folder, sorted: no save leaves a temporary file behind.
+std::vector<fs::path> namesIn(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class SettingsTest : public testing::Test {
@@ -107,13 +116,57 @@ TEST_F(SettingsTest, OneKeyGivenKeepsTheOtherSlots) {
     EXPECT_EQ(keys(), expected);
 }
 
-TEST_F(SettingsTest, ColourDepthOutsideTheKnownOnesBecomesSixteen) {
+// A value the game cannot play with is as mistaken as a typo: the setting
+// keeps the value it had (here the default) and the next save writes a good
+// line. The screen mode takes only what the mode selector could offer.
+TEST_F(SettingsTest, ValuesTheGameCannotUseAreSkipped) {
     const struct {
-        int given, expected;
-    } cases[] = {{8, 16}, {0, 16}, {-24, 16}, {16, 16}, {15, 15}, {24, 24}, {32, 32}, {31, 16}};
+        const char* name;
+        const char* text;
+        int depth, width, height, driver, threshold;
+    } cases[] = {
+        {"the supported depths", "colorDepth 15", 15, 640, 480, 2, 0},
+        {"16 bits", "colorDepth 16", 16, 640, 480, 2, 0},
+        {"32 bits", "colorDepth 32", 32, 640, 480, 2, 0},
+        {"8 bits", "colorDepth 8", 24, 640, 480, 2, 0},
+        {"no depth", "colorDepth 0", 24, 640, 480, 2, 0},
+        {"a depth between", "colorDepth 31", 24, 640, 480, 2, 0},
+        {"a negative depth", "colorDepth -24", 24, 640, 480, 2, 0},
+        {"autodetect", "gfxDriver 0", 24, 640, 480, GFX_AUTODETECT, 0},
+        {"fullscreen", "gfxDriver 1", 24, 640, 480, GFX_AUTODETECT_FULLSCREEN, 0},
+        {"text mode", "gfxDriver -1", 24, 640, 480, 2, 0},
+        {"the safe driver", "gfxDriver 1396786757", 24, 640, 480, 2, 0},
+        {"no driver", "gfxDriver 1313820229", 24, 640, 480, 2, 0},
+        {"a number after the automatic ones", "gfxDriver 3", 24, 640, 480, 2, 0},
+        {"an unknown driver", "gfxDriver 999", 24, 640, 480, 2, 0},
+        {"the lowest int", "gfxDriver -2147483648", 24, 640, 480, 2, 0},
+        {"the smallest sides", "resX 400 resY 400", 24, 400, 400, 2, 0},
+        {"the largest sides", "resX 16384 resY 16384", 24, 16384, 16384, 2, 0},
+        {"a strip", "resX 1 resY 300 gfxDriver 0", 24, 640, 480, GFX_AUTODETECT, 0},
+        {"one side too small", "resX 399 resY 600", 24, 640, 600, 2, 0},
+        {"one side too large", "resX 800 resY 16385", 24, 800, 480, 2, 0},
+        {"the largest int", "resX 2147483647", 24, 640, 480, 2, 0},
+        {"the threshold's ends", "controlThreshold 100", 24, 640, 480, 2, 100},
+        {"a threshold over its end", "controlThreshold 101", 24, 640, 480, 2, 0},
+        {"a negative threshold", "controlThreshold -1", 24, 640, 480, 2, 0},
+    };
     for (const auto& c : cases) {
-        load("colorDepth " + std::to_string(c.given) + "\n");
-        EXPECT_EQ(video().getColorDepth(), c.expected) << c.given;
+        SCOPED_TRACE(c.name);
+        dataObj fresh;
+        writeFile(file(), c.text);
+        fresh.readConfig(file().c_str());
+        videoSettings& v = *fresh.getVideoSettings();
+        EXPECT_EQ(v.getColorDepth(), c.depth);
+        EXPECT_EQ(v.getResolutionX(), c.width);
+        EXPECT_EQ(v.getResolutionY(), c.height);
+        EXPECT_EQ(v.getGfxDriver(), c.driver);
+        EXPECT_EQ(fresh.getInputObj()->getControlThreshold(), c.threshold);
+
+        fresh.saveConfig(file().c_str());
+        const std::string mode = "colorDepth " + std::to_string(c.depth) + "\nresX " + std::to_string(c.width) +
+                                 "\nresY " + std::to_string(c.height) + "\ngfxDriver " + std::to_string(c.driver) +
+                                 "\ncontrolThreshold " + std::to_string(c.threshold) + "\n";
+        EXPECT_EQ(readFile(file()).rfind(mode, 0), 0u) << readFile(file());
     }
 }
 
@@ -363,7 +416,7 @@ TEST_F(SettingsTest, SavingOverNonRegularFiles) {
     data.saveConfig(file().c_str());
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_EQ(readFile(file() / "keep.txt"), "mine");
-    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt.tmp"));
+    EXPECT_EQ(namesIn(dir), std::vector<fs::path>{"vorkConfig.txt"});
 }
 
 TEST_F(SettingsTest, BinaryGarbageIsReadWithoutHarm) {
@@ -410,11 +463,12 @@ TEST_F(SettingsTest, ManyPairsReadTheLastOne) {
     EXPECT_EQ(data.getInputObj()->getControlThreshold(), 3000 % 101);
 }
 
-TEST_F(SettingsTest, SaveIntoAMissingFolderWritesNothing) {
+// The first save of a fresh install: the folder is made, owner-only.
+TEST_F(SettingsTest, SaveMakesAMissingFolder) {
     const fs::path missing = dir / "no" / "such" / "vorkConfig.txt";
     data.saveConfig(missing.c_str());
-    EXPECT_FALSE(fs::exists(dir / "no"));
-    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_EQ(readFile(missing), defaultFile);
+    EXPECT_EQ(fs::status(dir / "no" / "such").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST_F(SettingsTest, SaveIntoAReadOnlyFolderWritesNothing) {
@@ -424,22 +478,27 @@ TEST_F(SettingsTest, SaveIntoAReadOnlyFolderWritesNothing) {
     data.saveConfig(file().c_str());
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(readFile(file()), "resX 800\n");
-    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt.tmp"));
+    EXPECT_EQ(namesIn(dir), std::vector<fs::path>{"vorkConfig.txt"});
 }
 
-TEST_F(SettingsTest, SaveThatCannotWriteItsTemporaryFileLeavesTheOldOneIntact) {
+// Whatever stands at the name older versions used for the temporary file,
+// the save goes past it: a link there is never written through.
+TEST_F(SettingsTest, SaveGoesPastAnythingAtTheOldTemporaryName) {
+    const fs::path outside = dir / "outside.txt";
+    writeFile(outside, "not the settings");
     writeFile(file(), "resX 800\n");
-    fs::create_directory(dir / "vorkConfig.txt.tmp");
+    ASSERT_EQ(symlink(outside.c_str(), (dir / "vorkConfig.txt.tmp").c_str()), 0);
     data.saveConfig(file().c_str());
-    EXPECT_EQ(readFile(file()), "resX 800\n");
-    EXPECT_TRUE(fs::is_directory(dir / "vorkConfig.txt.tmp"));  // not removed by the failed save
+    EXPECT_EQ(readFile(file()), defaultFile);
+    EXPECT_EQ(readFile(outside), "not the settings");
+    EXPECT_TRUE(fs::is_symlink(dir / "vorkConfig.txt.tmp"));
 }
 
 TEST_F(SettingsTest, SaveReplacesTheFileAndLeavesNoTemporary) {
     writeFile(file(), std::string(100000, 'x'));
     data.saveConfig(file().c_str());
     EXPECT_EQ(readFile(file()), defaultFile);
-    EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt.tmp"));
+    EXPECT_EQ(namesIn(dir), std::vector<fs::path>{"vorkConfig.txt"});
 }
 
 TEST_F(SettingsTest, DefaultFileNameIsInTheWorkingDirectory) {

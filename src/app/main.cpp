@@ -120,7 +120,6 @@ int mainInitialize(const launchOptions& options) {
     applyLaunchOptions(options);
     set_window_title("VORK");
     windowClass::apply();
-    closeButton::install();
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     startSound(!options.noSound);
     bM->setDataObj(dO);
@@ -147,13 +146,17 @@ int main(int argc, char** argv) {
     // A gamepad is found only now, at start-up; without one the game plays
     // as ever and says nothing.
     install_joystick(JOY_TYPE_AUTODETECT);
+    // After the library's own start, whose signal handlers ours replace:
+    // the close button and SIGTERM, SIGINT and SIGHUP all end the game as a
+    // confirmed Quit does.
+    closeButton::install();
 
     // A failed start has already shown its message.
     if (mainInitialize(options) != 0) return 0;
 
     while (!quitProgram) {
-        // The window's close button: a confirmed Quit in the menus, and the
-        // same from a battle (the settings file stays as it is).
+        // The window's close button or a signal to end: a confirmed Quit in
+        // the menus, and the same from a battle (the settings file stays as it is).
         if (closeButton::pressed()) menuMsg = MENU_MSG_QUIT;
         switch (menuMsg) {
             case MENU_MSG_QUIT:

@@ -37,6 +37,8 @@ public:
     // Copies every entry that is not -1; -1 and no change when newMap is shorter.
     int setKeyMap(std::vector<int>* newMap);
 
+    // The mouse aiming threshold runs from 0 to this.
+    static const int maxControlThreshold = 100;
     int getControlThreshold() { return controlThreshold; }
     void setControlThreshold(int t) { controlThreshold = t; }
     cursor* getCursor() { return mouseCursor; }

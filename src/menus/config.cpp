@@ -214,7 +214,8 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
 }
 
 int screenModeFilter(int card, int w, int h, int color_depth) {
-    if (color_depth == 8 || w < videoSettings::smallestSide || h < videoSettings::smallestSide) return 1;
+    if (!videoSettings::usableDepth(color_depth) || !videoSettings::usableSide(w) || !videoSettings::usableSide(h))
+        return 1;
     return modeFitsThisDesktop(card, w, h) ? 0 : 1;
 }
 

@@ -20,7 +20,7 @@ namespace {
 const long menuTimerTicks = 39772;
 
 const int arrowWhiteTicks = 5;
-const int thresholdMax = 100;
+const int thresholdMax = inputObj::maxControlThreshold;
 
 const fixed angleMask = (256 << 16) - 1;  // keeps an angle within one turn
 

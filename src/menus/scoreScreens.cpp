@@ -87,8 +87,10 @@ void scoreScreens::runFinished(int campaign, const scoreEntry& run, bool ask) {
     named.name = ask && screen ? askName(campaign, run, place) : typedLast;
     scores.insert(campaign, named);
     // A folder that cannot be written keeps the table for this session only.
+    // Saving takes in what another copy of the game saved meanwhile, which
+    // may move the run.
     if (!scoresPath.empty()) scores.save(scoresPath);
-    if (ask && screen && !closeButton::pressed()) showTable(campaign, place);
+    if (ask && screen && !closeButton::pressed()) showTable(campaign, scores.placeOf(campaign, named));
 }
 
 void scoreScreens::describeBest(int campaign, char* line1, char* line2, int size) {

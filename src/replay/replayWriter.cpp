@@ -1,8 +1,8 @@
 #include "replay/replayWriter.h"
 
-#include "replay/atomicFile.h"
 #include "replay/replayHash.h"
 #include "replay/snapshotCodec.h"
+#include "shell/atomicFile.h"
 
 namespace {
 
@@ -102,5 +102,5 @@ std::string replayWriter::finish(const replayEnd& end) const {
 
 bool replayWriter::save(const std::string& path, const replayEnd& end) const {
     const std::string bytes = finish(end);
-    return !bytes.empty() && atomicFile::replace(path, bytes);
+    return !bytes.empty() && atomicFile::write(path, bytes);
 }

@@ -1,17 +1,19 @@
 #include "scores/scoreTable.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "content/campaigns.h"
+#include "shell/atomicFile.h"
+#include "shell/fileLock.h"
+#include "shell/regularFile.h"
 
 namespace {
 
 const char* const versionLine = "vorkScores 1";
+// The lock file beside the table, for copies of the game saving at once.
+const char* const lockSuffix = ".lock";
 
-// No real table comes near this; a bigger file is read up to here.
-const std::size_t maxFileBytes = 64 * 1024;
 // Longer lines cannot be a run: skipped whole.
 const std::size_t maxLineLength = 128;
 
@@ -60,6 +62,12 @@ int scoreTable::placeFor(int campaign, const scoreEntry& run) const {
 }
 
 int scoreTable::insert(int campaign, const scoreEntry& run) {
+    const int place = enter(campaign, run);
+    if (place >= 0) unsaved.emplace_back(campaign, entries(campaign)[place]);
+    return place;
+}
+
+int scoreTable::enter(int campaign, const scoreEntry& run) {
     int place = placeFor(campaign, run);
     if (place < 0) return -1;
     std::vector<scoreEntry>& list = tables[campaign];
@@ -68,6 +76,16 @@ int scoreTable::insert(int campaign, const scoreEntry& run) {
     list.insert(list.begin() + place, kept);
     if (static_cast<int>(list.size()) > maxEntries) list.resize(maxEntries);
     return place;
+}
+
+int scoreTable::placeOf(int campaign, const scoreEntry& run) const {
+    const std::vector<scoreEntry>& list = entries(campaign);
+    const std::string name = cleanName(run.name);
+    for (int place = static_cast<int>(list.size()) - 1; place >= 0; --place) {
+        const scoreEntry& e = list[place];
+        if (e.name == name && e.seconds == run.seconds && e.kills == run.kills && e.wave == run.wave) return place;
+    }
+    return -1;
 }
 
 const std::vector<scoreEntry>& scoreTable::entries(int campaign) const {
@@ -128,49 +146,33 @@ std::string scoreTable::formatTime(int seconds) {
 
 void scoreTable::load(const std::string& path) {
     tables.clear();
-    std::error_code error;
-    // A folder or a device by that name is no table.
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return;
-
-    std::string line;
-    bool overlong = false;
-    std::size_t total = 0;
-    std::streambuf* buf = in.rdbuf();
-    for (int c = buf->sbumpc(); c != EOF && total < maxFileBytes; c = buf->sbumpc(), ++total) {
-        if (c != '\n') {
-            if (line.size() < maxLineLength)
-                line.push_back(static_cast<char>(c));
-            else
-                overlong = true;
-            continue;
-        }
+    // A folder, FIFO or device by that name is no table.
+    regularFile::forEachLine(path.c_str(), maxLineLength, [this](const std::string& line) {
         int campaign = 0;
         scoreEntry run;
-        if (!overlong && parseLine(line, campaign, run)) insert(campaign, run);
-        line.clear();
-        overlong = false;
-    }
-    // The last line may lack its line end, unless the file was cut off by the limit.
-    int campaign = 0;
-    scoreEntry run;
-    if (total < maxFileBytes && !overlong && parseLine(line, campaign, run)) insert(campaign, run);
+        if (parseLine(line, campaign, run)) enter(campaign, run);
+    });
+    unsaved.clear();
 }
 
-bool scoreTable::save(const std::string& path) const {
-    const std::string tempPath = path + ".tmp";
-    std::ofstream out(tempPath, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
+std::string scoreTable::text() const {
+    std::ostringstream out;
     out << versionLine << '\n';
     for (const auto& table : tables)
         for (const scoreEntry& run : table.second)
-            out << table.first << ' ' << run.seconds << ' ' << run.kills << ' ' << run.wave << ' ' << run.name
-                << '\n';
-    out.close();
-    if (out.fail() || std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        std::remove(tempPath.c_str());
-        return false;
-    }
+            out << table.first << ' ' << run.seconds << ' ' << run.kills << ' ' << run.wave << ' ' << run.name << '\n';
+    return out.str();
+}
+
+bool scoreTable::save(const std::string& path) {
+    // The lock file lives beside the table, so its folder comes first.
+    if (path.empty() || !atomicFile::makeFolderOf(path)) return false;
+    const fileLock lock(path + lockSuffix);
+    scoreTable merged;
+    merged.load(path);
+    for (const auto& run : unsaved) merged.insert(run.first, run.second);
+    if (!atomicFile::write(path, merged.text())) return false;
+    tables = merged.tables;
+    unsaved.clear();
     return true;
 }

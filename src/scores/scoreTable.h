@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One finished run as the table keeps it.
@@ -34,13 +35,22 @@ public:
     // The best run of a campaign, or null.
     const scoreEntry* best(int campaign) const;
 
-    // Replaces the table with the valid lines of a file. A missing, damaged or
-    // hand-edited file never fails: lines that do not read as a run of a known
-    // campaign are skipped, and so is everything past the first 64 KiB.
+    // Replaces the table with the valid lines of a file, read line by line
+    // to its end in little memory. A missing, damaged or hand-edited file
+    // never fails: lines that do not read as a run of a known campaign, and
+    // lines too long to be one, are skipped; the best runs of all the rest
+    // are kept.
     void load(const std::string& path);
-    // Writes a clean file through a temporary one renamed over the old; false
-    // (and the old file untouched) when the folder cannot be written.
-    bool save(const std::string& path) const;
+    // Saves the runs entered since the last load or save. Under a lock shared
+    // with other copies of the game, the file is read again and these runs go
+    // in among what it holds now, so a run another copy saved meanwhile is
+    // kept; the table becomes what was written. Written through the one
+    // careful writer, which makes the folder first; false (the old file
+    // untouched, the table and its new runs kept for the next save) when the
+    // folder cannot be written.
+    bool save(const std::string& path);
+    // Where a run stands in the table (its last place when runs tie exactly), or -1.
+    int placeOf(int campaign, const scoreEntry& run) const;
 
     // A typed name made fit for the table: printable ASCII only, without
     // blanks at either end, at most 12 characters; "Rizidi" when nothing is left.
@@ -53,7 +63,14 @@ public:
 
 private:
     static bool ranksAbove(int campaign, const scoreEntry& a, const scoreEntry& b);
+    // Puts a run in its place among the ten; its place, or -1.
+    int enter(int campaign, const scoreEntry& run);
+    // The file's text: the version line, then one run per line.
+    std::string text() const;
+
     std::map<int, std::vector<scoreEntry> > tables;
+    // Runs entered and not yet saved, with their campaigns.
+    std::vector<std::pair<int, scoreEntry> > unsaved;
 };
 
 #endif

@@ -16,7 +16,7 @@ bool readSide(const std::string& text, size_t from, size_t to, int& side) {
         if (text[i] < '0' || text[i] > '9') return false;
         value = value * 10 + (text[i] - '0');
     }
-    if (value < commandLine::smallestSide || value > commandLine::largestSide) return false;
+    if (!videoSettings::usableSide(value)) return false;
     side = value;
     return true;
 }

@@ -28,7 +28,7 @@ class commandLine {
 public:
     // Smallest and largest screen side --size takes.
     static const int smallestSide = videoSettings::smallestSide;
-    static const int largestSide = 16384;
+    static const int largestSide = videoSettings::largestSide;
 
     static launchOptions parse(const std::vector<std::string>& args);
     static launchOptions parse(int argc, const char* const* argv);

@@ -2,13 +2,13 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "events/eventSink.h"
 #include "input/inputObj.h"
+#include "shell/atomicFile.h"
 #include "shell/datafileCheck.h"
 #include "shell/datafilePicture.h"
 #include "shell/regularFile.h"
@@ -148,27 +148,28 @@ void dataObj::readConfig(const char* fileName) {
         if (!nextToken(in, token, overlong)) break;
         // A malformed value loses only itself: its key keeps the value it had.
         if (overlong || !parseWholeNumber(token, value)) continue;
+        // A value the game cannot use is as mistaken as a typo: it is skipped.
         switch (setting) {
             case cfgColorDepth:
-                video->setColorDepth(value == 15 || value == 24 || value == 32 ? value : 16);
+                if (videoSettings::usableDepth(value)) video->setColorDepth(value);
                 break;
-            case cfgResX:  // a size that is not positive keeps the current one
-                if (value > 0) {
+            case cfgResX:
+                if (videoSettings::usableSide(value)) {
                     width = value;
                     resolutionGiven = true;
                 }
                 break;
             case cfgResY:
-                if (value > 0) {
+                if (videoSettings::usableSide(value)) {
                     height = value;
                     resolutionGiven = true;
                 }
                 break;
             case cfgGfxDriver:
-                video->setGfxDriver(value);
+                if (videoSettings::usableDriver(value)) video->setGfxDriver(value);
                 break;
             case cfgControlThreshold:
-                input->setControlThreshold(value);
+                if (value >= 0 && value <= inputObj::maxControlThreshold) input->setControlThreshold(value);
                 break;
             case cfgCampaignID:
                 campaignID = value;
@@ -206,8 +207,7 @@ void dataObj::readPadLine(std::istream& in, const std::string& name) {
 
 void dataObj::saveConfig() {
     const std::string file = paths.settingsFile();
-    if (file.empty() || !paths.makeSettingsFolder()) return;  // nowhere to keep it: memory only
-    saveConfig(file.c_str());
+    if (!file.empty()) saveConfig(file.c_str());  // else nowhere to keep it: memory only
 }
 
 dataObj::videoMode dataObj::currentVideoMode() const {
@@ -222,8 +222,6 @@ void dataObj::overrideVideoMode(int gfxDriver, int width, int height) {
     overriddenVideoMode = currentVideoMode();
 }
 
-// Writes a complete new file beside the old one and renames it over, so the
-// old settings survive anything that stops the write half-way.
 void dataObj::saveConfig(const char* fileName) {
     const std::vector<int>& keys = *input->getKeyMap();
     // A mode from the command line is not the player's setting; one picked
@@ -248,9 +246,7 @@ void dataObj::saveConfig(const char* fileName) {
     for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
     pad.writeSettings(out);
     // An unwritable folder, or a folder in the file's place: the settings stay in memory only.
-    const std::string tempName = std::string(fileName) + ".tmp";
-    if (!regularFile::create(tempName.c_str(), out.str())) return;
-    if (std::rename(tempName.c_str(), fileName) != 0) std::remove(tempName.c_str());
+    atomicFile::write(fileName, out.str());
 }
 
 DATAFILE* dataObj::setDatafile(const char* name) {

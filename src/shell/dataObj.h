@@ -29,12 +29,15 @@ public:
     void setPaths(const gamePaths& p) { paths = p; }
 
     // Settings from the settings file (or the named file): only a regular
-    // file, only its first 64 KB; a malformed value loses only its own setting.
+    // file, only its first 64 KB; a malformed value, or one the game cannot
+    // use (a screen mode the mode selector would not offer, a key code or
+    // threshold out of range), loses only its own setting.
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes every setting (the game's 15 lines, the two volumes, then the pad's lines),
-    // making the settings folder first when it is missing; a file that
-    // cannot be written (or a folder in its place) changes nothing.
+    // Writes every setting (the game's 15 lines, the two volumes and the
+    // mute, then the pad's lines) through the one careful writer, which makes
+    // the folder first when it is missing; a file that cannot be written (or a
+    // folder in its place) changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
 

@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+
+#include "shell/atomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +32,6 @@ namespace {
 
 const char* const gameFolderName = "vork";
 const char* const defaultConfigHome = ".config";
-// Per-user configuration is the player's own.
-const mode_t settingsFolderMode = 0700;
 
 // `name` inside `folder`; the name alone for the working directory.
 std::string inFolder(const std::string& folder, const std::string& name) {
@@ -121,15 +120,5 @@ std::string gamePaths::besideSettings(const std::string& name) const {
 
 bool gamePaths::makeSettingsFolder() const {
     if (settings.empty()) return false;
-    if (settingsDir.empty()) return true;
-    // Each missing folder on the way, from the top down.
-    const fs::path folder = fs::path(settingsDir).lexically_normal();
-    fs::path made;
-    for (const fs::path& part : folder) {
-        made /= part;
-        if (part.empty() || part == made.root_path()) continue;
-        if (mkdir(made.c_str(), settingsFolderMode) != 0 && errno != EEXIST) return false;
-    }
-    struct stat info;
-    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return atomicFile::makeFolder(settingsDir);
 }

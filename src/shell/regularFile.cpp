@@ -6,18 +6,28 @@
 
 #include <cerrno>
 
-bool regularFile::read(const char* name, std::size_t limit, std::string& text) {
-    text.clear();
-    if (!name) return false;
-    // Non-blocking, so that a FIFO put there after any earlier look cannot
-    // hold the open; what it is only counts once it is open.
+namespace {
+
+// An open regular file, or -1. Non-blocking, so that a FIFO put there after
+// any earlier look cannot hold the open; what it is only counts once it is open.
+int openRegular(const char* name) {
+    if (!name) return -1;
     const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+}  // namespace
+
+bool regularFile::read(const char* name, std::size_t limit, std::string& text) {
+    text.clear();
+    const int fd = openRegular(name);
+    if (fd < 0) return false;
     char block[4096];
     bool whole = true;
     while (text.size() < limit) {
@@ -33,19 +43,30 @@ bool regularFile::read(const char* name, std::size_t limit, std::string& text) {
     return whole;
 }
 
-bool regularFile::create(const char* name, const std::string& text) {
-    if (!name) return false;
-    unlink(name);  // a stale file or link of the name; a folder stays and the open fails
-    const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+bool regularFile::forEachLine(const char* name, std::size_t maxLine,
+                              const std::function<void(const std::string&)>& take) {
+    const int fd = openRegular(name);
     if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t put = write(fd, text.data() + written, text.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) break;
-        written += static_cast<std::size_t>(put);
+    std::string line;
+    bool overlong = false;
+    char block[4096];
+    while (true) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        for (ssize_t i = 0; i < got; ++i) {
+            if (block[i] == '\n') {
+                if (!overlong) take(line);
+                line.clear();
+                overlong = false;
+            } else if (line.size() < maxLine) {
+                line.push_back(block[i]);
+            } else {
+                overlong = true;
+            }
+        }
     }
-    const bool whole = close(fd) == 0 && written == text.size();
-    if (!whole) unlink(name);
-    return whole;
+    close(fd);
+    if (!overlong && !line.empty()) take(line);
+    return true;
 }

@@ -21,6 +21,19 @@ const int safeHeight = 480;
 
 }  // namespace
 
+bool videoSettings::usableSide(int side) { return side >= smallestSide && side <= largestSide; }
+
+bool videoSettings::usableDepth(int depth) { return depth == 15 || depth == 16 || depth == 24 || depth == 32; }
+
+bool videoSettings::usableDriver(int driver) {
+    if (driver == GFX_AUTODETECT || driver == GFX_AUTODETECT_FULLSCREEN || driver == GFX_AUTODETECT_WINDOWED)
+        return true;
+    // The library knows its own drivers; its magic ids (text mode, the safe
+    // driver) are no mode to play in, and an unknown number is none at all.
+    const int type = get_gfx_mode_type(driver);
+    return type != GFX_TYPE_UNKNOWN && !(type & GFX_TYPE_MAGIC);
+}
+
 bool videoSettings::fallBackToSafeMode() {
     if (set_gfx_mode(GFX_SAFE, safeWidth, safeHeight, 0, 0) == 0) return true;
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);

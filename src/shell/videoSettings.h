@@ -7,8 +7,19 @@
 class videoSettings {
 public:
     // No screen narrower or lower than this is offered in the menus or taken
-    // from the command line.
+    // from the command line or the settings file; none wider or higher than
+    // the largest is taken from either.
     static const int smallestSide = 400;
+    static const int largestSide = 16384;
+
+    // What the game can play in, as the menus' mode selector offers it: a
+    // side within the two above; 15, 16, 24 or 32 bits (8 is refused); the
+    // automatic, windowed or fullscreen choice, or a driver of this system
+    // (known once the library has started). A settings file naming anything
+    // else is mistaken, and its value is not taken.
+    static bool usableSide(int side);
+    static bool usableDepth(int depth);
+    static bool usableDriver(int driver);
 
     videoSettings();
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# A settings file naming a mode that cannot be set (an unknown graphics driver):
-# the game still opens its menu at 640x480, and the settings keep the configured
-# mode; quitting leaves the file as it was.
+# A settings file naming a mode that cannot be set here (the DGA 2 driver, one
+# the system offers, on a display without DGA): the game still opens its menu
+# at 640x480, and the settings keep the configured mode; quitting leaves the
+# file as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-printf 'colorDepth 32\nresX 800\nresY 600\ngfxDriver 999\n' >"$E2E_WORK/vorkConfig.txt"
+DGA2=1145520434  # AL_ID('D','G','A','2')
+printf 'colorDepth 32\nresX 800\nresY 600\ngfxDriver %d\n' "$DGA2" >"$E2E_WORK/vorkConfig.txt"
 cp "$E2E_WORK/vorkConfig.txt" "$E2E_WORK/configured.txt"
 
 start_vork
@@ -22,7 +24,7 @@ wait_for_main_menu || fail "the main menu did not appear the second time"
 click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
 # shellcheck disable=SC2086
 click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
-expect_settings 32 800 600 999 0 23 19 1 4 75 56 64 59 0 0
+expect_settings 32 800 600 "$DGA2" 0 23 19 1 4 75 56 64 59 0 0
 
 quit_from_main_menu
 note "ok"

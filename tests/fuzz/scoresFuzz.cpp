@@ -50,16 +50,18 @@ bool sameTables(const scoreTable& a, const scoreTable& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     static const std::string input = fuzzPath("vorkScores.txt");
-    static const std::string saved = fuzzPath("savedScores.txt");
     writeInput(input, data, size);
 
     scoreTable first;
     first.load(input);
     checkTable(first);
-    if (!first.save(saved)) fuzzFault("the table could not be saved");
+    // Saved over the file it came from, as the game does: read again and
+    // merged, it must be the same table, now in a clean file.
+    const scoreTable loaded = first;
+    if (!first.save(input)) fuzzFault("the table could not be saved");
+    if (!sameTables(first, loaded)) fuzzFault("saving over its own file changed the table");
     scoreTable second;
-    second.load(saved);
+    second.load(input);
     if (!sameTables(first, second)) fuzzFault("the saved table read back differently");
-    std::remove(saved.c_str());
     return 0;
 }

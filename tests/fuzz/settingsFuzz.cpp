@@ -1,6 +1,7 @@
 // The settings reader on any bytes: reading never fails or hangs, every key
-// code it keeps names a key, and what it read survives a save and a second
-// read unchanged.
+// code it keeps names a key, the screen mode is one the game can play in
+// (without a system's own drivers here, only the automatic ones), and what it
+// read survives a save and a second read unchanged.
 #include <allegro.h>
 
 #include <cerrno>
@@ -42,10 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     first.readConfig(input.c_str());
     for (int code : *first.getInputObj()->getKeyMap())
         if (code < 1 || code >= KEY_MAX) fuzzFault("a key code outside 1..126 was kept");
-    const int depth = first.getVideoSettings()->getColorDepth();
+    // Only a mode the game can play in: no text mode, no strip of a screen.
+    videoSettings* video = first.getVideoSettings();
+    const int depth = video->getColorDepth();
     if (depth != 15 && depth != 16 && depth != 24 && depth != 32) fuzzFault("an unknown colour depth was kept");
-    if (first.getVideoSettings()->getResolutionX() < 1 || first.getVideoSettings()->getResolutionY() < 1)
-        fuzzFault("a screen size that is not positive was kept");
+    if (video->getResolutionX() < videoSettings::smallestSide || video->getResolutionY() < videoSettings::smallestSide ||
+        video->getResolutionX() > videoSettings::largestSide || video->getResolutionY() > videoSettings::largestSide)
+        fuzzFault("a screen size the game cannot use was kept");
+    const int driver = video->getGfxDriver();
+    if (driver != GFX_AUTODETECT && driver != GFX_AUTODETECT_FULLSCREEN && driver != GFX_AUTODETECT_WINDOWED)
+        fuzzFault("a graphics driver the mode selector would not offer was kept");
+    const int threshold = first.getInputObj()->getControlThreshold();
+    if (threshold < 0 || threshold > inputObj::maxControlThreshold) fuzzFault("a threshold out of range was kept");
 
     first.saveConfig(saved.c_str());
     dataObj second;
