@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battleTestKit.h"
+#include "content/kindTable.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "kinds/rizidiUnit.h"
@@ -333,8 +334,9 @@ TEST_F(battleScreen, HPBarShowsItsNumberAndMarksAtThePrices) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         battle.getUnitList()->clearAll();
+        const kindAttacks& attacks = attacksOf(typeRizidi);
         rizidiUnit* rizidi = new rizidiUnit();
-        rizidi->init(nullptr, 0, 0, 0);
+        rizidi->setAttacks(attacks);
         rizidi->setAffiliation(sidePlayer);
         rizidi->setHP(c.hp);
         rizidi->setMaxHP(3000);
@@ -344,8 +346,8 @@ TEST_F(battleScreen, HPBarShowsItsNumberAndMarksAtThePrices) {
 
         // The marks: white columns reaching above the bar, at price / maximum of its width.
         std::vector<int> prices;
-        for (int n = 1; n <= rizidiUnit::maxCircles; ++n) prices.push_back(n * rizidiUnit::circlePrice);
-        prices.push_back(rizidiUnit::explosionPrice);
+        for (int n = 1; n <= attacks.maxCircles; ++n) prices.push_back(n * attacks.circlePrice);
+        prices.push_back(attacks.explosionPrice);
         std::vector<int> marked;
         for (int x = hx; x <= hx + hw; ++x)
             if (getpixel(buf, x, hy - 2) == white) marked.push_back(x);
@@ -353,11 +355,11 @@ TEST_F(battleScreen, HPBarShowsItsNumberAndMarksAtThePrices) {
         for (int price : prices) expectedColumns.push_back(hx + hw * price / 3000);
         EXPECT_EQ(marked, expectedColumns);
         // The explosion's mark also reaches below the bar; the projectiles' do not.
-        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy + hh + 2), white);
-        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::circlePrice / 3000, hy + hh + 2), sentinel);
+        EXPECT_EQ(getpixel(buf, hx + hw * attacks.explosionPrice / 3000, hy + hh + 2), white);
+        EXPECT_EQ(getpixel(buf, hx + hw * attacks.circlePrice / 3000, hy + hh + 2), sentinel);
         // The frame runs on across the marks.
-        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy), makecol(128, 128, 128));
-        EXPECT_EQ(getpixel(buf, hx + hw * rizidiUnit::explosionPrice / 3000, hy + hh), makecol(128, 128, 128));
+        EXPECT_EQ(getpixel(buf, hx + hw * attacks.explosionPrice / 3000, hy), makecol(128, 128, 128));
+        EXPECT_EQ(getpixel(buf, hx + hw * attacks.explosionPrice / 3000, hy + hh), makecol(128, 128, 128));
 
         // The number: the white pixels inside the bar, away from the marks,
         // are exactly the text drawn at their top left corner.

@@ -1,11 +1,13 @@
-// The unit factory: which class and numbers each type id makes, the picture
-// records and hitboxes it registers, and the SupaVuzu's harder shared hits.
+// The unit factory: which class each type id makes and that it carries its
+// row of the kind table, the picture records and hitboxes it registers from
+// the rows, and the SupaVuzu's harder shared hits.
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "content/kindTable.h"
 #include "content/loader.h"
 #include "kinds/badMojoUnit.h"
 #include "kinds/juiceBoxUnit.h"
@@ -33,77 +35,165 @@ bool is(unit* u) {
     return dynamic_cast<kind*>(u) != nullptr;
 }
 
-struct kindNumbers {
+// Which class each type id makes: the one wiring the rows cannot show.
+struct kindClass {
     int type;
     bool (*rightClass)(unit*);
-    int HP, maxHP;
-    int moveSpeed;  // fixed
-    int moveType, timeToLive, affiliation, deathTimeRemoval, juiceValue;
-    int drawScale, knockbackMul;  // fixed
-    bool diesWhenHitsWall, immune, ignoreWall, diesWhenHit, helpsPlayer, appearing;
-    int invincible;  // frames of ailmentInvic after init
+} const classTable[] = {
+    {typePlayer, is<playerUnit>},         {typeVuzu, is<vuzu>},
+    {typeRizidiShot, is<rizidiShotUnit>}, {typeRizidiCircle, is<rizidiCircleUnit>},
+    {typePolosion, is<polosionUnit>},     {typeRizidi, is<rizidiUnit>},
+    {typeBadMojo, is<badMojoUnit>},       {typePlayerAim, is<playerAimUnit>},
+    {typeJuiceBox, is<juiceBoxUnit>},
 };
 
-// Values in force after loadUnit and init(nullptr, 0, 0, 0).
-const kindNumbers numbersTable[] = {
-    // type  class                  HP     maxHP  speed    mt ttl   aff dtr juice scale kbMul  wall   immune ignore dieHit helps  appear invic
-    {1, is<playerUnit>,        1,     30000, 5 * F,  0, -256, 0, 10, 5,  F, F, false, false, false, false, false, false, 0},
-    {2, is<vuzu>,              1000,  1000,  2 * F,  0, -256, 1, 10, 5,  F, F, false, false, false, false, false, true, 5},
-    {3, is<rizidiShotUnit>,    1,     30000, 20 * F, 0, 30,   2, 0,  0,  F, F, true, true, false, false, false, false, 0},
-    {4, is<rizidiCircleUnit>,  2000,  1000,  20 * F, 2, 120,  2, 9,  0,  F, F, false, true, true, false, false, false, 0},
-    {5, is<polosionUnit>,      30000, 30000, 5 * F,  1, 20,   2, 10, 0,  0, 0, false, true, true, false, false, false, 0},
-    {6, is<rizidiUnit>,        1000,  3000,  15 * F, 0, -256, 0, 10, 5,  F, F, false, false, false, false, false, false, 0},
-    {7, is<badMojoUnit>,       1,     1,     5 * F,  0, 120,  1, 3,  50, F, F, false, false, false, true, false, false, 0},
-    {8, is<juiceBoxUnit>,      1,     30000, 5 * F,  1, 210,  2, 1,  0,  F, F, false, true, false, true, true, false, 0},
-    {9, is<playerAimUnit>,     20000, 30000, 5 * F,  2, -256, 2, 10, 0,  F, F, false, true, true, false, false, false, 30000},
-};
+bool flag(const kindRow& row, int bit) { return (row.numbers.flags & bit) != 0; }
 
-TEST(factory, everyKindGetsItsClassAndNumbers) {
+// A unit made the way a round makes it (the row's variant as the third init
+// argument, init run last) carries every number of its row: init never
+// overrides the table.
+TEST(factory, everyRowMakesItsClassWithItsNumbers) {
     loader factory;
-    for (const kindNumbers& k : numbersTable) {
-        SCOPED_TRACE(k.type);
-        unit* made = nullptr;
-        factory.loadUnit(k.type, made);
+    unitList units;
+    factory.init(&units, nullptr);
+    for (const kindRow& row : kindRows()) {
+        SCOPED_TRACE(::testing::Message() << "type " << row.type << " variant " << row.variant);
+        unit* made = spawn(units, factory, row.type, 100, 100, -1, 15, 60, row.variant);
         ASSERT_NE(made, nullptr);
-        std::unique_ptr<unit> owned(made);
-        made->init(nullptr, 0, 0, 0);
-        EXPECT_TRUE(k.rightClass(made));
-        EXPECT_EQ(made->getHP(), k.HP);
-        EXPECT_EQ(made->getMaxHP(), k.maxHP);
-        EXPECT_EQ(unitPeek::moveSpeedOf(made), k.moveSpeed);
-        EXPECT_EQ(made->getMoveType(), k.moveType);
-        EXPECT_EQ(made->getTimeToLive(), k.timeToLive);
-        EXPECT_EQ(made->getAffiliation(), k.affiliation);
-        EXPECT_EQ(made->getDeathTimeRemoval(), k.deathTimeRemoval);
-        EXPECT_EQ(made->getJuiceValue(), k.juiceValue);
-        EXPECT_EQ(made->getDrawScale(), k.drawScale);
-        EXPECT_EQ(made->getKnockbackMul(), k.knockbackMul);
-        EXPECT_EQ(made->getDiesWhenHitsWall(), k.diesWhenHitsWall);
-        EXPECT_EQ(unitPeek::immuneOf(made), k.immune);
-        EXPECT_EQ(made->getIgnoreWall(), k.ignoreWall);
-        EXPECT_EQ(unitPeek::diesWhenHitOf(made), k.diesWhenHit);
-        EXPECT_EQ(made->getHelpsPlayer(), k.helpsPlayer);
-        EXPECT_EQ(made->getAppearing(), k.appearing);
-        EXPECT_EQ(made->getInvicTime(), k.invincible);
-        EXPECT_FALSE(made->getShowHPBar());
+        const kindClass* wired = nullptr;
+        for (const kindClass& c : classTable)
+            if (c.type == row.type) wired = &c;
+        ASSERT_NE(wired, nullptr) << "a row without its class in this test";
+        EXPECT_TRUE(wired->rightClass(made));
+
+        const kindNumbers& n = row.numbers;
+        EXPECT_EQ(made->getHP(), n.HP);
+        EXPECT_EQ(made->getMaxHP(), n.maxHP);
+        EXPECT_EQ(unitPeek::moveSpeedOf(made), n.moveSpeed);
+        EXPECT_EQ(made->getMoveType(), n.moveType);
+        EXPECT_EQ(made->getTimeToLive(), n.timeToLive);
+        EXPECT_EQ(made->getAffiliation(), n.side);
+        EXPECT_EQ(made->getDeathTimeRemoval(), n.deathTimeRemoval);
+        EXPECT_EQ(made->getJuiceValue(), n.juiceValue);
+        EXPECT_EQ(made->getDrawScale(), n.drawScale);
+        EXPECT_EQ(made->getKnockbackMul(), n.knockbackMul);
+        EXPECT_EQ(made->getInvicTime(), n.invincible);
+        EXPECT_EQ(made->getDiesWhenHitsWall(), flag(row, wallKills));
+        EXPECT_EQ(unitPeek::immuneOf(made), flag(row, immune));
+        EXPECT_EQ(made->getIgnoreWall(), flag(row, passesWalls));
+        EXPECT_EQ(unitPeek::diesWhenHitOf(made), flag(row, diesWhenHit));
+        EXPECT_EQ(made->getHelpsPlayer(), flag(row, helpsPlayer));
+        EXPECT_EQ(made->getAppearing(), flag(row, appears));
+        EXPECT_EQ(made->getShowHPBar(), flag(row, showsHPBar));
+
+        if (playerUnit* player = dynamic_cast<playerUnit*>(made)) {
+            const kindAttacks& got = player->getAttacks();
+            const kindAttacks& want = row.attacks;
+            EXPECT_EQ(got.shotPrice, want.shotPrice);
+            EXPECT_EQ(got.circlePrice, want.circlePrice);
+            EXPECT_EQ(got.explosionPrice, want.explosionPrice);
+            EXPECT_EQ(got.maxCircles, want.maxCircles);
+            EXPECT_EQ(got.shotDelay, want.shotDelay);
+            EXPECT_EQ(got.circleDelay, want.circleDelay);
+            EXPECT_EQ(got.explosionLock, want.explosionLock);
+            EXPECT_EQ(player->getAttackCost2(), want.circlePrice);
+        }
     }
 }
 
-TEST(factory, attackPricesOfThePlayerKinds) {
+// The rows themselves: one own row per type id 1 to 9, in type order, each
+// kind's variants after it; a variant that shares its kind's records (which
+// the factory never registers from the variant's row) has the kind's
+// pictures and contact but for the damage.
+TEST(factory, kindTableHasOneOwnRowPerKindAndHonestVariants) {
+    int lastType = 0;
+    for (const kindRow& row : kindRows()) {
+        SCOPED_TRACE(::testing::Message() << "type " << row.type << " variant " << row.variant);
+        EXPECT_GE(row.type, lastType);
+        lastType = row.type;
+        const kindRow* own = findKind(row.type);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->variant, 0);
+        EXPECT_LE(own, &row) << "the kind's own row comes first";
+        EXPECT_EQ(findKind(row.type, row.variant), &row);
+        if (row.records != sharedRecords) {
+            EXPECT_EQ(row.variant, 0) << "a variant cannot have records of its own";
+            continue;
+        }
+        ASSERT_NE(row.variant, 0);
+        EXPECT_EQ(row.type, own->type);
+        EXPECT_EQ(row.contact.pushMode, own->contact.pushMode);
+        EXPECT_EQ(row.contact.pushForce, own->contact.pushForce);
+        EXPECT_EQ(row.contact.pushTime, own->contact.pushTime);
+        for (int a = 0; a < numAilments; a++) EXPECT_EQ(row.contact.ailments[a], own->contact.ailments[a]);
+        ASSERT_EQ(row.contact.normal.size(), own->contact.normal.size());
+        for (size_t i = 0; i < row.contact.normal.size(); i++) {
+            EXPECT_EQ(row.contact.normal[i].touchedType, own->contact.normal[i].touchedType);
+            EXPECT_EQ(row.contact.normal[i].code, own->contact.normal[i].code);
+        }
+        ASSERT_EQ(row.contact.stunned.size(), own->contact.stunned.size());
+        for (size_t i = 0; i < row.contact.stunned.size(); i++) {
+            EXPECT_EQ(row.contact.stunned[i].touchedType, own->contact.stunned[i].touchedType);
+            EXPECT_EQ(row.contact.stunned[i].code, own->contact.stunned[i].code);
+        }
+        ASSERT_EQ(row.pictures.size(), own->pictures.size());
+        for (size_t i = 0; i < row.pictures.size(); i++) {
+            EXPECT_EQ(row.pictures[i].activity, own->pictures[i].activity);
+            EXPECT_EQ(row.pictures[i].pics, own->pictures[i].pics);
+        }
+    }
+    for (int type = typePlayer; type <= typePlayerAim; type++) EXPECT_NE(findKind(type), nullptr) << type;
+    for (int type : {0, 10, -1}) EXPECT_EQ(findKind(type), nullptr) << type;
+    // Variants a kind does not have give its own row.
+    EXPECT_EQ(findKind(typeVuzu, 2), findKind(typeVuzu));
+    EXPECT_EQ(findKind(typeRizidi, 1), findKind(typeRizidi));
+    EXPECT_EQ(&attacksOf(typeRizidi), &findKind(typeRizidi)->attacks);
+    EXPECT_EQ(attacksOf(0).circlePrice, 0);
+}
+
+// What a kind's own behaviour reads from its row's motion numbers.
+TEST(factory, ownMotionComesFromTheRow) {
     loader factory;
-    struct prices {
-        int type, cost1, cost2, cost3;
-    } table[] = {{typePlayer, 0, 0, 0}, {typeRizidi, 0, 200, 1500}};
-    for (const prices& p : table) {
-        unit* made = nullptr;
-        factory.loadUnit(p.type, made);
-        std::unique_ptr<unit> owned(made);
-        made->init(nullptr, 0, 0, 0);
-        playerUnit* player = dynamic_cast<playerUnit*>(made);
-        ASSERT_NE(player, nullptr);
-        EXPECT_EQ(player->getAttackCost1(), p.cost1);
-        EXPECT_EQ(player->getAttackCost2(), p.cost2);
-        EXPECT_EQ(player->getAttackCost3(), p.cost3);
+    unitList units;
+    factory.init(&units, nullptr);
+    battleWorld world;
+
+    // The circling projectile: its radius, its step and the ring's places.
+    const kindMotion& orbit = findKind(typeRizidiCircle)->motion;
+    unit* rizidi = spawn(units, factory, typeRizidi, 200, 200);
+    const int places = rizidi ? dynamic_cast<playerUnit*>(rizidi)->getAttacks().maxCircles : 0;
+    ASSERT_GT(places, 0);
+    std::vector<rizidiCircleUnit*> ring;
+    for (int i = 0; i <= places; i++) {
+        ring.push_back(dynamic_cast<rizidiCircleUnit*>(
+            spawn(units, factory, typeRizidiCircle, 200, 200, rizidi->getUnitID())));
+        ASSERT_NE(ring.back(), nullptr);
+        for (rizidiCircleUnit* p : ring) p->init(&world, 0, 0, 0);
+        for (rizidiCircleUnit* p : ring) p->processInput(&world, &units);
+        int size = (int)ring.size();
+        SCOPED_TRACE(size);
+        bool moves = size <= places;
+        EXPECT_EQ(ring[0]->getOrbitAngle(), moves ? orbit.orbitStep : 0);
+        for (int k = 1; k < size; k++)
+            EXPECT_EQ(ring[k]->getOrbitAngle(), moves ? orbit.orbitStep + k * 256 / size : 0) << k;
+        EXPECT_EQ(unitPeek::moveOffsetXOf(ring[0]),
+                  fixmul(itofix(orbit.orbitRadius), fixsin(itofix(ring[0]->getOrbitAngle()))));
+        EXPECT_EQ(unitPeek::moveOffsetYOf(ring[0]),
+                  fixmul(itofix(orbit.orbitRadius), fixcos(itofix(ring[0]->getOrbitAngle()))));
+    }
+
+    // The explosion grows by its row's step each frame.
+    unit* blast = spawn(units, factory, typePolosion, 50, 50);
+    for (int frame = 0; frame < 3; frame++) blast->processInput(&world, &units);
+    EXPECT_EQ(blast->getDrawScale(), 2 * findKind(typePolosion)->motion.growth);
+
+    // The Dod Izaz creeps just inside its row's range, not at it.
+    const int range = findKind(typeBadMojo)->motion.creepRange;
+    ASSERT_GT(range, 0);
+    for (int distance : {range - 1, range}) {
+        unit* mojo = spawn(units, factory, typeBadMojo, 200 + distance, 200);
+        mojo->processInput(&world, &units);
+        EXPECT_EQ(mojo->getMoveAmount(), distance < range ? 2 : 4) << distance;
     }
 }
 
@@ -112,7 +202,7 @@ TEST(factory, unknownIdsMakeNothingAndLeaveTheReference) {
     unit sentinel;
     for (int type : {0, 10, -1, 1000}) {
         unit* made = &sentinel;
-        factory.loadUnit(type, made);
+        factory.loadUnit(type, 0, made);
         EXPECT_EQ(made, &sentinel) << type;
     }
 }
@@ -128,35 +218,20 @@ TEST(factory, sideOfWaitingRequests) {
 // ---------------------------------------------------------------------------
 // Registered records.
 
-struct kindPictures {
-    int type;
-    int picSize;
-    std::vector<std::vector<int> > sets;  // by activity 0..8, datafile objects in frame order
-};
+// The datafile objects of a row's pictures, by activity 0..8 in frame order.
+std::vector<std::vector<int> > picturesByActivity(const kindRow& row) {
+    std::vector<std::vector<int> > sets(numActivityCodes);
+    for (const kindPictures& set : row.pictures) sets.at(set.activity) = set.pics;
+    return sets;
+}
 
-const std::vector<kindPictures> picturesTable = {
-    {typeVuzu, 32,
-     {{picVuzuStand}, {picVuzuStand}, {}, {}, {}, {}, {picVuzuDead},
-      {picVuzuStunned0, picVuzuStunned1, picVuzuStunned2, picVuzuStunned3},
-      {picVuzuAppear0, picVuzuAppear1, picVuzuAppear2, picVuzuStand}}},
-    {typeRizidiShot, 8, {{picShot}, {picShot}, {}, {}, {}, {}, {picShot}, {}, {}}},
-    {typeRizidiCircle, 16,
-     {{picCircle}, {picCircle}, {}, {}, {}, {},
-      {picCircle, picCircle, picCircle, picCircleCracked, picCircleCracked, picCircleCracked, picCircleShards,
-       picCircleShards, picCircleShards},
-      {}, {}}},
-    {typePolosion, 64, {{picExplosion}, {picExplosion}, {}, {}, {}, {}, {picExplosion}, {}, {}}},
-    {typeRizidi, 32,
-     {{picRizidiStand}, {picRizidiWalk}, {picRizidiShoot0, picRizidiShoot1},
-      {picRizidiSummon0, picRizidiSummon1, picRizidiSummon2, picRizidiSummon3, picRizidiSummon0}, {},
-      {picRizidiBlast}, {picRizidiDead}, {picRizidiStunned}, {}}},
-    {typeBadMojo, 24,
-     {{picDodIzazIdle}, {picDodIzazMove0, picDodIzazMove1, picDodIzazMove2}, {}, {}, {}, {},
-      {picDodIzazDying0, picDodIzazDying1, picDodIzazDying2}, {picDodIzazIdle}, {picDodIzazIdle}}},
-    {typeJuiceBox, 20,
-     {{picJuiceBox}, {picJuiceBox, picJuiceBox}, {}, {}, {}, {}, {picJuiceBox}, {picJuiceBox}, {picJuiceBox}}},
-    {typePlayerAim, 64, {{picAimMarker}, {picAimMarker}, {}, {}, {}, {}, {picAimMarker}, {}, {}}},
-};
+// The rows whose records the factory registers.
+std::vector<const kindRow*> registeredRows() {
+    std::vector<const kindRow*> rows;
+    for (const kindRow& row : kindRows())
+        if (row.records == ownRecords) rows.push_back(&row);
+    return rows;
+}
 
 class registeredRecords : public ::testing::Test {
 protected:
@@ -180,18 +255,22 @@ TEST_F(registeredRecords, picturesOfEveryKindFromTheDatafile) {
     factory.init(&units, pictures);
 
     // One record per kind 2..9; type 1 has none of its own.
+    EXPECT_EQ(registeredRows().size(), 8u);
     EXPECT_NE(units.getGraphics(7), nullptr);
     EXPECT_EQ(units.getGraphics(8), nullptr);
     EXPECT_EQ(graphicsOf(units, typePlayer)->kindID, typeVuzu);
 
-    for (const kindPictures& k : picturesTable) {
-        SCOPED_TRACE(k.type);
-        unitGraphics* g = graphicsOf(units, k.type);
+    for (const kindRow* row : registeredRows()) {
+        SCOPED_TRACE(row->type);
+        unitGraphics* g = graphicsOf(units, row->type);
         ASSERT_NE(g, nullptr);
-        EXPECT_EQ(g->kindID, k.type);
-        EXPECT_EQ(g->getPicSize(), k.picSize);
+        EXPECT_EQ(g->kindID, row->type);
+        std::vector<std::vector<int> > sets = picturesByActivity(*row);
+        // Its size is the width of its one standing picture.
+        ASSERT_EQ(sets[actIdle].size(), 1u);
+        EXPECT_EQ(g->getPicSize(), dataObj::getPic(pictures, sets[actIdle][0])->w);
         for (int act = 0; act < numActivityCodes; act++) {
-            const std::vector<int>& frames = k.sets[act];
+            const std::vector<int>& frames = sets[act];
             ASSERT_EQ(g->getSizeOfVector(act), (int)frames.size()) << "activity " << act;
             for (size_t f = 0; f < frames.size(); f++) {
                 EXPECT_EQ(g->getPic(act, (int)f), dataObj::getPic(pictures, frames[f]))
@@ -206,14 +285,15 @@ TEST_F(registeredRecords, withoutDatafileEveryFrameIsAnEmptyPicture) {
     unitList units;
     loader factory;
     factory.init(&units, nullptr);
-    for (const kindPictures& k : picturesTable) {
-        SCOPED_TRACE(k.type);
-        unitGraphics* g = graphicsOf(units, k.type);
+    for (const kindRow* row : registeredRows()) {
+        SCOPED_TRACE(row->type);
+        unitGraphics* g = graphicsOf(units, row->type);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->getPicSize(), 0);
+        std::vector<std::vector<int> > sets = picturesByActivity(*row);
         for (int act = 0; act < numActivityCodes; act++) {
-            ASSERT_EQ(g->getSizeOfVector(act), (int)k.sets[act].size());
-            for (size_t f = 0; f < k.sets[act].size(); f++) EXPECT_EQ(g->getPic(act, (int)f), nullptr);
+            ASSERT_EQ(g->getSizeOfVector(act), (int)sets[act].size());
+            for (size_t f = 0; f < sets[act].size(); f++) EXPECT_EQ(g->getPic(act, (int)f), nullptr);
         }
     }
     // A unit of such a kind still lives and draws (nothing) without harm.
@@ -226,35 +306,6 @@ TEST_F(registeredRecords, withoutDatafileEveryFrameIsAnEmptyPicture) {
     destroy_bitmap(dest);
 }
 
-struct kindHitbox {
-    int type;
-    int damage, pushMode, pushForce, pushTime;
-    int ailments[7];  // haste, noJuice, weak, stun, invic, juiceBoost, slow
-    int normal[10];   // response by touched type 0..9
-    int stunned[10];
-};
-
-const int A = collideAll, H = collideHarmOnly, P = collidePushOnly, I = collideIgnore;
-
-const kindHitbox hitboxTable[] = {
-    {typeVuzu, 400, 0, 0, 0, {0, 0, 30, 5, 0, 0, 0},
-     {I, I, P, A, A, A, A, I, P, I}, {I, I, A, I, I, I, I, A, I, I}},
-    {typeRizidiShot, 100, 1, 10 * F, 5, {0, 0, 0, 50, 0, 0, 0},
-     {I, I, A, I, I, I, I, I, I, I}, {I, I, A, I, I, I, I, I, I, I}},
-    {typeRizidiCircle, 0, 1, 20 * F, 10, {0, 0, 0, 5, 0, 0, 0},
-     {I, I, A, I, I, I, I, I, I, I}, {I, I, A, I, I, I, I, I, I, I}},
-    {typePolosion, 500, 0, 0, 5, {0, 0, 0, 5, 0, 0, 0},
-     {I, I, A, I, I, I, I, A, I, I}, {I, I, A, I, I, I, I, A, I, I}},
-    {typeRizidi, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0},
-     {I, I, A, I, I, I, I, A, A, I}, {I, I, I, I, I, I, I, I, A, I}},
-    {typeBadMojo, 0, 0, 0, 0, {0, 30, 60, 0, 0, 0, 120},
-     {I, I, I, I, I, H, A, I, P, I}, {I, I, I, I, I, H, A, I, I, I}},
-    {typeJuiceBox, -100, 0, 0, 0, {30, 0, 0, 0, 30, 60, 0},
-     {I, I, P, I, I, I, A, I, I, I}, {I, I, I, I, I, I, I, I, I, I}},
-    {typePlayerAim, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0},
-     {I, I, I, I, I, I, I, I, I, I}, {I, I, I, I, I, I, I, I, I, I}},
-};
-
 TEST_F(registeredRecords, hitboxOfEveryKind) {
     unitList units;
     loader factory;
@@ -263,20 +314,25 @@ TEST_F(registeredRecords, hitboxOfEveryKind) {
     EXPECT_EQ(units.getHitboxAt(8), nullptr);
     EXPECT_EQ(hitboxOf(units, typePlayer)->kindID, typeVuzu);
 
-    for (const kindHitbox& k : hitboxTable) {
-        SCOPED_TRACE(k.type);
-        hitbox* h = hitboxOf(units, k.type);
+    for (const kindRow* row : registeredRows()) {
+        SCOPED_TRACE(row->type);
+        const kindContact& want = row->contact;
+        hitbox* h = hitboxOf(units, row->type);
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->kindID, k.type);
-        EXPECT_EQ(h->damage, k.damage);
-        EXPECT_EQ(h->pushMode, k.pushMode);
+        EXPECT_EQ(h->kindID, row->type);
+        EXPECT_EQ(h->damage, want.damage);
+        EXPECT_EQ(h->pushMode, want.pushMode);
         EXPECT_EQ(h->pushAngle, 0);
-        EXPECT_EQ(h->pushForce, k.pushForce);
-        EXPECT_EQ(h->pushTime, k.pushTime);
-        for (int a = 0; a < numAilments; a++) EXPECT_EQ(h->inflictAilments[a], k.ailments[a]) << "ailment " << a;
+        EXPECT_EQ(h->pushForce, want.pushForce);
+        EXPECT_EQ(h->pushTime, want.pushTime);
+        for (int a = 0; a < numAilments; a++) EXPECT_EQ(h->inflictAilments[a], want.ailments[a]) << "ailment " << a;
+        // Every type the row does not name is ignored.
+        std::vector<int> normal(hitbox::numUnitTypes, collideIgnore), stunned(hitbox::numUnitTypes, collideIgnore);
+        for (const kindResponse& r : want.normal) normal.at(r.touchedType) = r.code;
+        for (const kindResponse& r : want.stunned) stunned.at(r.touchedType) = r.code;
         for (int t = 0; t < hitbox::numUnitTypes; t++) {
-            EXPECT_EQ(h->checkCollide(t, false), k.normal[t]) << "touching type " << t;
-            EXPECT_EQ(h->checkCollide(t, true), k.stunned[t]) << "stunned, touching type " << t;
+            EXPECT_EQ(h->checkCollide(t, false), normal[t]) << "touching type " << t;
+            EXPECT_EQ(h->checkCollide(t, true), stunned[t]) << "stunned, touching type " << t;
         }
     }
 }

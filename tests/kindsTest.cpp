@@ -362,7 +362,7 @@ TEST_F(battleField, hpBarColourRamp) {
 
     // A plain player character with Rizidi's prices turns red only at 200.
     struct pricedPlayer : playerUnit {
-        void setPrices(int c2, int c3) { attackCost2 = c2, attackCost3 = c3; }
+        void setPrices(int c2, int c3) { attacks.circlePrice = c2, attacks.explosionPrice = c3; }
     } plain;
     plain.init(nullptr, 0, 0, 0);
     plain.setPrices(200, 1500);

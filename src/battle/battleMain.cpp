@@ -17,7 +17,6 @@
 #include "input/inputSource.h"
 #include "input/pointerHold.h"
 #include "kinds/playerUnit.h"
-#include "kinds/rizidiUnit.h"
 #include "menus/keyNames.h"
 #include "shell/dataObj.h"
 #include "shell/statusLayout.h"
@@ -549,7 +548,7 @@ void battleMain::drawPriceMarks(BITMAP* screenBuf, playerUnit* player) {
     auto mark = [&](int price, int top, int bottom) {
         if (price > 0 && price < maxHP) vline(screenBuf, barColumn(hx, hw, price, maxHP), top, bottom, markColour());
     };
-    for (int n = 1; n <= rizidiUnit::maxCircles; ++n)
+    for (int n = 1; n <= player->getAttacks().maxCircles; ++n)
         mark(n * player->getAttackCost2(), hy - ringMarkReach, hy + hh / 2);
     mark(player->getAttackCost3(), hy - explosionMarkReach, hy + hh + explosionMarkReach);
 }

@@ -91,7 +91,7 @@ void loader::init(unitList* units, DATAFILE* data) {
 
 void loader::createUnit(int type, unitList* units, DATAFILE* data) {
     const kindRow* kind = findKind(type);
-    if (!kind || !kind->hasRecords || !units) return;
+    if (!kind || kind->records != ownRecords || !units) return;
 
     unitGraphics* pictures = new unitGraphics();
     pictures->kindID = type;
@@ -113,10 +113,10 @@ void loader::createUnit(int type, unitList* units, DATAFILE* data) {
     units->addHitbox(box);
 }
 
-void loader::loadUnit(int type, unit*& newUnit) {
-    const kindRow* kind = findKind(type);
+void loader::loadUnit(int type, int variant, unit*& newUnit) {
+    const kindRow* kind = findKind(type, variant);
     if (!kind) return;
-    unit* made = kind->construct();
+    unit* made = kind->construct(*kind);
     const kindNumbers& n = kind->numbers;
     made->setHP(n.HP);
     made->setMaxHP(n.maxHP);
@@ -135,6 +135,7 @@ void loader::loadUnit(int type, unit*& newUnit) {
     made->setDiesWhenHit(n.flags & diesWhenHit);
     made->setHelpsPlayer(n.flags & helpsPlayer);
     made->setAppearing(n.flags & appears);
+    made->setShowHPBar(n.flags & showsHPBar);
     newUnit = made;
 }
 

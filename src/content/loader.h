@@ -27,8 +27,9 @@ public:
     // Registers every kind's picture record and hitbox in the unit list.
     void init(unitList* units, DATAFILE* data);
     void createUnit(int type, unitList* units, DATAFILE* data);
-    // Makes a unit of the kind with the factory settings; leaves newUnit alone for an unknown id.
-    void loadUnit(int type, unit*& newUnit) override;
+    // Makes a unit of the kind (or its variant) with its row's settings;
+    // leaves newUnit alone for an unknown id.
+    void loadUnit(int type, int variant, unit*& newUnit) override;
     int getAffiliationByUnit(int type) override;
 
     // Loads a round (or the closing screen) into the world's arena, the

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/kindTable.h"
 #include "input/inputObj.h"
 #include "kinds/rizidiUnit.h"
 #include "shell/dataObj.h"
 #include "shell/pictureIds.h"
+#include "units/unitTypes.h"
 
 namespace {
 
@@ -77,10 +79,11 @@ section controls(const std::vector<int>& keyMap, howToPlay::keyNamer nameOf) {
     s.rows.push_back(keyRow(key(actionUp) + " " + key(actionLeft) + " " + key(actionDown) + " " + key(actionRight),
                             "move Rizidi"));
     s.rows.push_back(keyRow("mouse", "aim"));
-    s.rows.push_back(keyRow("left button", "hold: shots, " + price(rizidiUnit::shotPrice)));
-    s.rows.push_back(keyRow("right button", format("ring of %d, ", rizidiUnit::maxCircles) +
-                                                price(rizidiUnit::circlePrice) + " each"));
-    s.rows.push_back(keyRow(key(actionDefense), "explosion, " + price(rizidiUnit::explosionPrice)));
+    const kindAttacks& rizidi = attacksOf(typeRizidi);
+    s.rows.push_back(keyRow("left button", "hold: shots, " + price(rizidi.shotPrice)));
+    s.rows.push_back(keyRow("right button", format("ring of %d, ", rizidi.maxCircles) +
+                                                price(rizidi.circlePrice) + " each"));
+    s.rows.push_back(keyRow(key(actionDefense), "explosion, " + price(rizidi.explosionPrice)));
     s.rows.push_back(keyRow("middle button", "explosion too"));
     s.rows.push_back(keyRow(key(actionPause), "pause"));
     s.rows.push_back(keyRow(key(actionMenu), "restart the round"));
@@ -98,10 +101,11 @@ section hitPoints() {
 
 // The bar's colours, asked of Rizidi itself at the HP where each begins.
 section hpBar() {
-    const int ring = rizidiUnit::maxCircles * rizidiUnit::circlePrice;
-    const int blast = rizidiUnit::explosionPrice;
+    const kindAttacks& attacks = attacksOf(typeRizidi);
+    const int ring = attacks.maxCircles * attacks.circlePrice;
+    const int blast = attacks.explosionPrice;
     rizidiUnit probe;
-    probe.init(nullptr, 0, 0, 0);
+    probe.setAttacks(attacks);
     probe.setMaxHP(2 * blast);
     auto colourAt = [&probe](int hp) {
         probe.setHP(hp);
@@ -114,7 +118,7 @@ section hpBar() {
     s.rows.push_back(swatchRow(colourAt(2 * blast), "full", "a full bar"));
     s.rows.push_back(keyRow("", format("The number on the bar is the HP. Marks above it: %d to %d projectiles "
                                        "(short), the explosion (long).",
-                                       1, rizidiUnit::maxCircles)));
+                                       1, attacks.maxCircles)));
     return s;
 }
 

@@ -3,10 +3,6 @@
 #include "units/unitList.h"
 #include "units/vorkMath.h"
 
-namespace {
-const int closeRange = 150;  // pixels: nearer than this it creeps at half step
-}
-
 void badMojoUnit::init(battleWorld*, int, int, int) { aimAngle = 0; }
 
 void badMojoUnit::processInput(battleWorld*, unitList* units) {
@@ -19,7 +15,7 @@ void badMojoUnit::processInput(battleWorld*, unitList* units) {
         int tx = target->getPosX();
         int ty = target->getPosY();
         aimAngle = calcAngle(posX, posY, tx, ty, moveAngle);
-        if (calcDist(posX, posY, tx, ty) < itofix(closeRange)) moveAmount = 2;
+        if (calcDist(posX, posY, tx, ty) < itofix(creepRange)) moveAmount = 2;  // half step
     }
     // Without a target it keeps going the way it went.
     moveAngle = aimAngle;

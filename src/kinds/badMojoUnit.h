@@ -10,9 +10,12 @@ public:
     void processInput(battleWorld* world, unitList* units) override;
 
     int getAimAngle() { return aimAngle; }
+    // From the kind's row: nearer than this many pixels to its target it creeps.
+    void setCreepRange(int pixels) { creepRange = pixels; }
 
 protected:
     int aimAngle = 0;  // fixed
+    int creepRange = 0;
 };
 
 #endif

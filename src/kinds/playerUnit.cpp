@@ -1,11 +1,5 @@
 #include "kinds/playerUnit.h"
 
-void playerUnit::init(battleWorld*, int, int, int) {
-    attackCost1 = 0;
-    attackCost2 = 0;
-    attackCost3 = 0;
-}
-
 // A plain player character has no behaviour and no attacks of its own.
 void playerUnit::processInput(battleWorld*, unitList*) {}
 void playerUnit::addAttacks(battleWorld*, unitList*, int) {}
@@ -21,11 +15,11 @@ int playerUnit::rampColor(int poorLimit) {
     const step* c = &full;
     if (HP <= poorLimit)
         c = &poor;
-    else if (HP <= attackCost3)
+    else if (HP <= attacks.explosionPrice)
         c = &modest;
     else if (HP < maxHP)
         c = &healthy;
     return makecol(c->r, c->g, c->b);
 }
 
-int playerUnit::getHPBarColor() { return rampColor(attackCost2); }
+int playerUnit::getHPBarColor() { return rampColor(attacks.circlePrice); }

@@ -10,9 +10,12 @@ public:
     void processInput(battleWorld* world, unitList* units) override;
 
     int getGrowStep() { return growStep; }
+    // From the kind's row: the scale it gains a frame, fixed.
+    void setGrowth(int perFrame) { growth = perFrame; }
 
 protected:
     int growStep = 0;  // frames since birth
+    int growth = 0;
 };
 
 #endif

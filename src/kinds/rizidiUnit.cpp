@@ -11,11 +11,6 @@
 
 namespace {
 
-// Pauses after the three attacks.
-const int shotDelay = 5;         // frames between shots while the button is held
-const int circleDelay = 5;       // per projectile bought
-const int explosionLock = 30;    // frames of no attacks, no moving and no turning
-
 // Queues one of Rizidi's own units at its position, owned by it.
 void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1) {
     unitCreate* request = new unitCreate();
@@ -30,12 +25,6 @@ void queueOwned(unitList* units, unit* owner, int type, int angle, int initArg1)
 }
 
 }  // namespace
-
-void rizidiUnit::init(battleWorld*, int, int, int) {
-    attackCost1 = shotPrice;
-    attackCost2 = circlePrice;
-    attackCost3 = explosionPrice;
-}
 
 void rizidiUnit::processInput(battleWorld* world, unitList* units) {
     moveAmount = 0;
@@ -91,37 +80,37 @@ void rizidiUnit::addAttacks(battleWorld*, unitList* units, int requestBits) {
     eventSink& events = eventSink::current();
     const int x = fixtoi(posX);
     // Every attack is paid in HP, and HP must stay above the price.
-    if ((requestBits & 1) && HP > attackCost1) {
-        HP -= attackCost1;
+    if ((requestBits & 1) && HP > attacks.shotPrice) {
+        HP -= attacks.shotPrice;
         queueOwned(units, this, typeRizidiShot, drawAngle, 0);
         activeAttacks = 1;
-        attackDelay1 += shotDelay;
+        attackDelay1 += attacks.shotDelay;
         events.report(evShot, x);
     }
     if (requestBits & 2) {
         // Tops the ring up to three, as far as HP allows.
         int bought = 0;
-        for (int i = circling; i < maxCircles; i++) {
-            if (HP <= attackCost2) continue;
-            HP -= attackCost2;
-            attackDelay2 += circleDelay;
-            attackDelay1 += circleDelay;
+        for (int i = circling; i < attacks.maxCircles; i++) {
+            if (HP <= attacks.circlePrice) continue;
+            HP -= attacks.circlePrice;
+            attackDelay2 += attacks.circleDelay;
+            attackDelay1 += attacks.circleDelay;
             queueOwned(units, this, typeRizidiCircle, drawAngle, circling);
             activeAttacks = 2;
             bought++;
         }
         if (bought > 0)
             events.report(evCirclesBought, x);
-        else if (circling < maxCircles)
+        else if (circling < attacks.maxCircles)
             events.report(evRefused, x);
     }
     if (requestBits & 4) {
-        if (HP > attackCost3) {
-            HP -= attackCost3;
-            attackDelay1 += explosionLock;
-            attackDelay2 += explosionLock;
-            attackDelay3 += explosionLock;
-            moveLockTime += explosionLock;
+        if (HP > attacks.explosionPrice) {
+            HP -= attacks.explosionPrice;
+            attackDelay1 += attacks.explosionLock;
+            attackDelay2 += attacks.explosionLock;
+            attackDelay3 += attacks.explosionLock;
+            moveLockTime += attacks.explosionLock;
             queueOwned(units, this, typePolosion, 0, 0);
             activeAttacks = 4;
             events.report(evExplosion, x);
@@ -132,4 +121,4 @@ void rizidiUnit::addAttacks(battleWorld*, unitList* units, int requestBits) {
 }
 
 // Red while not even three projectiles are affordable.
-int rizidiUnit::getHPBarColor() { return rampColor(maxCircles * attackCost2); }
+int rizidiUnit::getHPBarColor() { return rampColor(attacks.maxCircles * attacks.circlePrice); }

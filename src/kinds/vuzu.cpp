@@ -6,31 +6,13 @@
 #include "units/unitList.h"
 #include "units/vorkMath.h"
 
-namespace {
-
-// The SupaVuzu: what a third init argument of 1 makes of a Vuzu.
-const struct {
-    int HP, maxHP;
-    int moveSpeed;  // fixed
-    int drawScale;  // fixed
-    int damage;     // every Vuzu hits this hard once a SupaVuzu exists
-} supaVuzu = {5000, 5000, itofix(10), itofix(2), 750};
-
-}  // namespace
-
-void vuzu::init(battleWorld* world, int arg1, int arg2, int arg3) {
+void vuzu::init(battleWorld* world, int arg1, int arg2, int) {
     // Outside a battle there is no random source: it faces straight up.
     aimAngle = itofix(world ? world->random.next() % 256 : 0);
-    if (arg3 == 1) {
-        // Its hitbox is the one all Zudev share, so the harder hits last for
-        // every Vuzu until the records are made anew.
-        HP = supaVuzu.HP;
-        maxHP = supaVuzu.maxHP;
-        moveSpeed = supaVuzu.moveSpeed;
-        drawScale = supaVuzu.drawScale;
-        if (box) box->damage = supaVuzu.damage;
-        immuneToAilments = true;
-        showHPBar = true;
+    if (kindDamage) {
+        // The SupaVuzu. Its hitbox is the one all Zudev share, so the harder
+        // hits last for every Vuzu until the records are made anew.
+        if (box) box->damage = kindDamage;
         eventSink::current().report(evSupaArrives, fixtoi(posX));
     }
     aimTime = arg1;

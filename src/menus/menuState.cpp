@@ -12,12 +12,10 @@
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
+#include "units/logicRate.h"
 #include "units/vorkMath.h"
 
 namespace {
-
-// 1193181 hardware ticks a second / 30.
-const long menuTimerTicks = 39772;
 
 const int arrowWhiteTicks = 5;
 const int thresholdMax = inputObj::maxControlThreshold;
@@ -260,7 +258,7 @@ void menuState::prepare(dataObj* d) {
 
     // Without the library's timer (it is installed at start-up) the arrow
     // simply never moves.
-    if (timer_driver && !timerRunning) timerRunning = install_int_ex(incTick, menuTimerTicks) == 0;
+    if (timer_driver && !timerRunning) timerRunning = install_int_ex(incTick, BPS_TO_TIMER(logicRate)) == 0;
     if (!thresholdTemp) thresholdTemp = create_bitmap(arrowCanvasSize, arrowCanvasSize);
 
     if (!pictures) pictures = d->getDatafile();

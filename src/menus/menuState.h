@@ -120,7 +120,7 @@ public:
     // The datafile the menus take their pictures from: the first one loaded,
     // which stays in memory while later games load their own copies.
     DATAFILE* pictures = nullptr;
-    // Menu ticks counted by the menu timer, 30 a second.
+    // Menu ticks counted by the menu timer, logicRate a second.
     std::atomic<int> tickPassed{0};
     bool timerRunning = false;
 
@@ -164,7 +164,7 @@ menuState& activeMenus();
 
 // ---- Main menu --------------------------------------------------------------
 
-// Menu timer, 30 times a second.
+// Menu timer, logicRate times a second.
 void incTick();
 // A button that calls the row's dp3 callback when pressed and returns its result.
 int my_button_proc(int msg, DIALOG* d, int c);

@@ -140,6 +140,7 @@ public:
     int getKnockbackTime() { return knockbackTime; }
     int getPendingDamage() { return pendingDamage; }
     bool getShowHPBar() { return showHPBar; }
+    void setShowHPBar(bool b) { showHPBar = b; }
     bool getAppearing() { return appearing; }
 
 protected:

@@ -11,8 +11,9 @@ public:
     virtual ~unitFactory() = default;
 
     // Makes a unit of the kind with the factory's settings; leaves newUnit
-    // alone for a kind it does not know.
-    virtual void loadUnit(int type, unit*& newUnit) = 0;
+    // alone for a kind it does not know. The variant (a creation request's
+    // third init argument) may pick other settings of the same kind.
+    virtual void loadUnit(int type, int variant, unit*& newUnit) = 0;
     // The side a waiting request of the kind counts for (0 player, 1 enemies, 2 neither).
     virtual int getAffiliationByUnit(int type) = 0;
 };

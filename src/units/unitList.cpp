@@ -165,7 +165,7 @@ int unitList::latestTime() {
 
 unit* unitList::makeUnit(const unitCreate& r) {
     unit* made = nullptr;
-    if (unitLoader) unitLoader->loadUnit(r.unitType, made);
+    if (unitLoader) unitLoader->loadUnit(r.unitType, r.initArg3, made);
     if (!made) return nullptr;
     made->setUnitType(r.unitType);
     made->setUnitGraphics(getGraphics(searchGraphics(r.unitType)));
