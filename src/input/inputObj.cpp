@@ -6,6 +6,7 @@
 
 #include "input/cursor.h"
 #include "input/pointerHold.h"
+#include "input/pointerMap.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ void inputObj::processInput(int maxX, int maxY, bool clearClicks) {
     pointerHold::readMickeys(mickeyX, mickeyY);
     mouseCursor->setMouseMickeys(mickeyX, mickeyY);
 
-    mouseCursor->setCursorShouldBe(clamp(mouse_x, 0, maxX), clamp(mouse_y, 0, maxY));
+    // The window shows the game scaled: the pointer counts in the game's pixels.
+    mouseCursor->setCursorShouldBe(clamp(pointerMap::toGameX(mouse_x), 0, maxX),
+                                   clamp(pointerMap::toGameY(mouse_y), 0, maxY));
 
     const int buttons = mouse_b;
     for (size_t slot = 0; slot < numMouseButtons && slot < mouseWasHit->size() && slot < mouseWasClicked->size();

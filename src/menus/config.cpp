@@ -4,6 +4,10 @@
 #include <cstdlib>
 
 #include "content/campaigns.h"
+#include "display/dialogRunner.h"
+#include "display/fitRule.h"
+#include "display/gameScreen.h"
+#include "display/presenter.h"
 #include "events/eventSink.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
@@ -65,8 +69,21 @@ void showCharacter() {
     std::snprintf(charDesc, sizeof charDesc, "%s", rizidiDescription);
 }
 
+void describeScale(int choice) {
+    static const char* const names[scaleChoiceCount] = {"auto", "1x", "2x", "3x", "fit"};
+    std::snprintf(scaleDescription, sizeof scaleDescription, "Scale: %s", names[fitRule::validChoice(choice)]);
+}
+
 void describeMode() {
     std::snprintf(gfxDescription, sizeof gfxDescription, "%dx%d at %d-bit color", gfxWidth, gfxHeight, gfxDepth);
+}
+
+// A mode for the game's picture, shown as the player's scale and screen
+// choices want it.
+bool openGameScreen(int card, int w, int h, int depth) {
+    videoSettings* video = dOConfig ? dOConfig->getVideoSettings() : nullptr;
+    const int choice = video ? video->getScaleChoice() : scaleAuto;
+    return gameScreen::open(card, w, h, depth, choice, gameScreen::isFullscreen());
 }
 
 int clampThreshold(int t) {
@@ -79,9 +96,9 @@ int clampThreshold(int t) {
 // back like start-up: the safe driver at 640x480, else text mode, a message
 // and the end of the program, since there is no screen left to show a menu on.
 void restorePreviousMode() {
-    set_color_depth(gfxDepth);
-    if (set_gfx_mode(gfxCard, gfxWidth, gfxHeight, 0, 0) != 0) {
-        if (!videoSettings::fallBackToSafeMode()) std::exit(0);
+    if (!openGameScreen(gfxCard, gfxWidth, gfxHeight, gfxDepth)) {
+        set_color_depth(gfxDepth);
+        if (!videoSettings::fallBackToSafeMode() || !gameScreen::adopt(SCREEN_W, SCREEN_H)) std::exit(0);
         // The menus now describe the safe mode, the screen in use.
         gfxCard = GFX_SAFE;
         gfxWidth = SCREEN_W;
@@ -109,7 +126,7 @@ void drawArrow(DIALOG* d) {
     const int cy = d->h / 2;
     line(thresholdTemp, cx, cy, cx + fixtoi(fixsin(drawAngle) * r), cy - fixtoi(fixcos(drawAngle) * r),
          thresholdColor);
-    blit(thresholdTemp, screen, 0, 0, d->x, d->y, d->w, d->h);
+    blit(thresholdTemp, gui_get_screen(), 0, 0, d->x, d->y, d->w, d->h);
 }
 
 }  // namespace
@@ -128,6 +145,7 @@ int menuBgColor32, menuFgColor32, menuMgColor32;
 
 int gfxWidth = 640, gfxHeight = 480, gfxDepth = 24, gfxCard = GFX_AUTODETECT_WINDOWED;
 char gfxDescription[96] = "";
+char scaleDescription[32] = "Scale: auto";
 
 std::vector<int>* keys = nullptr;
 char mouseThresholdDesc[96] = "";
@@ -158,14 +176,15 @@ DIALOG mainMenuDialog[9] = {
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
 
-DIALOG gfxConfigDialog[7] = {
+DIALOG gfxConfigDialog[8] = {
     {d_clear_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {d_text_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, gfxDescription, nullptr, nullptr},
     {my_button_proc, 0, 20, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Change Graphics Mode"), nullptr,
      callback(pickScreenMode)},
     {my_button_proc, 0, 55, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Default"), nullptr,
      callback(pickDefaultScreenMode)},
-    {my_button_proc, 0, 90, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {my_button_proc, 0, 125, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {my_button_proc, 0, 90, 200, 20, 0, 0, 0, D_EXIT, 0, 0, scaleDescription, nullptr, callback(pickScale)},
     {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
@@ -283,6 +302,7 @@ void prepareMenus(dataObj* d) {
     gfxDepth = video->getColorDepth();
     gfxCard = video->getDriverInUse();
     describeMode();
+    describeScale(video->getScaleChoice());
     resetMenuColors(gfxDepth);
 
     inputObj* input = d->getInputObj();
@@ -345,10 +365,10 @@ void redrawMenu(DIALOG* d) {
     if (d && screen) {
         int obj = 0;
         dialog_message(d, MSG_DRAW, 0, &obj);
-        show_mouse(screen);
+        presenter::present(true);
     }
     DIALOG* dialogs[] = {mainMenuDialog, gfxConfigDialog, keyConfigDialog, startConfigDialog, soundConfigDialog};
-    for (DIALOG* dialog : dialogs) centre_dialog(dialog);
+    for (DIALOG* dialog : dialogs) dialogRunner::centre(dialog);
     for (DIALOG* dialog : dialogs) set_dialog_color(dialog, gui_fg_color, gui_bg_color);
 }
 
@@ -362,11 +382,16 @@ int close_yield_proc(int msg, DIALOG* d, int c) {
 
 int close_shadow_box_proc(int msg, DIALOG* d, int c) {
     if (msg == MSG_IDLE && closeButton::pressed()) return D_CLOSE;
+    // The library's own boxes (the mode selector) centre themselves on the
+    // screen and never show the canvas: their frame, the first row, puts
+    // them in the middle of the game's picture and shows it.
+    if (msg == MSG_START) dialogRunner::centre(d);
+    if (msg == MSG_IDLE) presenter::presentSoon();
     return d_shadow_box_proc(msg, d, c);
 }
 
 int quit() {
-    if (alert("Really Quit?", nullptr, nullptr, "&Yes", "&No", 'y', 'n') == 1) {
+    if (dialogRunner::alert("Really Quit?", nullptr, nullptr, "&Yes", "&No", 'y', 'n') == 1) {
         mainMsg = MENU_MSG_QUIT;
         return D_CLOSE;
     }
@@ -384,8 +409,8 @@ int gfxToMain() {
 // buttons (Space on "Start", then "GO!!!").
 int runDialog(DIALOG* dialog, int focus) {
     clear_keybuf();
-    centre_dialog(dialog);
-    return do_dialog(dialog, focus);
+    dialogRunner::centre(dialog);
+    return dialogRunner::run(dialog, focus);
 }
 
 // Every way back from a settings dialog to the main menu saves, as its "Main
@@ -412,7 +437,8 @@ int pickScreenMode() {
     if (gfx_mode_select_filter(&card, &w, &h, &depth, screenModeFilter) && card != GFX_NONE &&
         !closeButton::pressed())
         tryToSwitchMode(depth, card, w, h);
-    return D_O_K;
+    // The selector put back what it covered where the screen's middle is, not the canvas's.
+    return D_REDRAW;
 }
 
 int pickDefaultScreenMode() {
@@ -427,19 +453,16 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
     // without touching the screen.
     const bool fits = modeFitsThisDesktop(card, w, h);
     bool failed = !fits;
-    if (fits) {
-        set_color_depth(depth);
-        failed = set_gfx_mode(card, w, h, 0, 0) != 0;
-    }
+    if (fits) failed = !openGameScreen(card, w, h, depth);
     if (failed || depth == 8) {
         if (fits) restorePreviousMode();
         if (depth == 8)
-            alert("VORK does not support 8-bit color depth.", "Try a different color depth.", nullptr, "&OK", nullptr,
-                  'o', 0);
+            dialogRunner::alert("VORK does not support 8-bit color depth.", "Try a different color depth.", nullptr,
+                                "&OK", nullptr, 'o', 0);
         else
-            alert("These graphics settings don't work.", "Try a different set.", nullptr, "&OK", nullptr, 'o', 0);
+            dialogRunner::alert("These graphics settings don't work.", "Try a different set.", nullptr, "&OK",
+                                nullptr, 'o', 0);
         redrawMenu(gfxConfigDialog);
-        show_mouse(screen);
         return 0;
     }
 
@@ -449,7 +472,7 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
     gfxDepth = depth;
     describeMode();
     resetMenuColors(depth);
-    alert("New graphics mode set!", nullptr, nullptr, "&OK", nullptr, 'o', 0);
+    dialogRunner::alert("New graphics mode set!", nullptr, nullptr, "&OK", nullptr, 'o', 0);
     if (dOConfig) {
         videoSettings* video = dOConfig->getVideoSettings();
         video->setResolution(w, h);
@@ -459,6 +482,17 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
     }
     redrawMenu(gfxConfigDialog);
     return 0;
+}
+
+// The next scale, shown at once; "Main Menu" saves it.
+int pickScale() {
+    videoSettings* video = dOConfig ? dOConfig->getVideoSettings() : nullptr;
+    const int current = video ? video->getScaleChoice() : presenter::choice();
+    const int choice = (fitRule::validChoice(current) + 1) % scaleChoiceCount;
+    if (video) video->setScaleChoice(choice);
+    describeScale(choice);
+    if (screen) gameScreen::rescale(choice);
+    return D_REDRAW;
 }
 
 int screenModeFilter(int card, int w, int h, int color_depth) {
@@ -485,23 +519,21 @@ int changeButtonPause() { return changeButton(actionPause); }
 int changeButtonQuit() { return changeButton(actionQuit); }
 
 int changeButton(int slot) {
-    if (screen) {
-        // Centred on the screen actually shown, which is the configured mode
-        // unless start-up had to fall back to the safe one.
-        const int cx = SCREEN_W / 2;
-        const int cy = SCREEN_H / 2;
+    if (BITMAP* canvas = gui_get_screen(); canvas && screen) {
+        // Centred on the game's picture, the mode in use.
+        const int cx = canvas->w / 2;
+        const int cy = canvas->h / 2;
         const int white = makecol(255, 255, 255);
         const int black = makecol(0, 0, 0);
-        scare_mouse();
-        rectfill(screen, cx - 60, cy - 10, cx + 60, cy + 10, white);
-        rect(screen, cx - 60, cy - 10, cx + 60, cy + 10, black);
-        textout_centre_ex(screen, font, "Press any key", cx, cy - 5, black, white);
-        unscare_mouse();
+        rectfill(canvas, cx - 60, cy - 10, cx + 60, cy + 10, white);
+        rect(canvas, cx - 60, cy - 10, cx + 60, cy + 10, black);
+        textout_centre_ex(canvas, font, "Press any key", cx, cy - 5, black, white);
     }
     // Every key counts, Esc and keys bound elsewhere included. The window's
     // close button leaves the dialog (and then the game) without a binding.
     while (!keypressed()) {
         if (closeButton::pressed()) return D_CLOSE;
+        presenter::presentSoon();
         rest(keyWaitMs);
     }
     const int code = readkey() >> 8;
@@ -540,7 +572,6 @@ int updateThresholdSlider(void*, int d2) {
     if (screen) {
         int obj = 0;
         dialog_message(&keyConfigDialog[keyThresholdTextRow], MSG_DRAW, 0, &obj);
-        show_mouse(screen);
     }
     if (dOConfig) dOConfig->getInputObj()->setControlThreshold(d2);
     return D_O_K;

@@ -26,6 +26,8 @@ extern int menuBgColor32, menuFgColor32, menuMgColor32;
 // The menu's copy of the graphics mode in use.
 extern int gfxWidth, gfxHeight, gfxDepth, gfxCard;
 extern char gfxDescription[96];
+// The scale button's text, "Scale: " and the choice.
+extern char scaleDescription[32];
 
 // Controls dialog state.
 extern std::vector<int>* keys;
@@ -99,6 +101,8 @@ int pickScreenMode();
 int pickDefaultScreenMode();
 int tryToSwitchMode(int depth, int card, int w, int h);
 int screenModeFilter(int card, int w, int h, int color_depth);
+// The scale button: auto, 1x, 2x, 3x, fit and round again.
+int pickScale();
 
 // ---- Controls dialog ----------------------------------------------------------
 

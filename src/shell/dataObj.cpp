@@ -11,6 +11,7 @@
 #include "input/inputObj.h"
 #include "shell/datafileCheck.h"
 #include "shell/regularFile.h"
+#include "shell/scaleChoice.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 
@@ -29,13 +30,15 @@ enum settingKey {
     cfgCharID,
     cfgSoundVolume,  // the sound's lines come after the game's first fifteen
     cfgMusicVolume,
+    cfgScaleMode,  // how the picture is shown, after the sound's lines
+    cfgFullscreen,
     numSettings
 };
 
 const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY",     "gfxDriver", "controlThreshold",
                                                "keyUp",      "keyDown",    "keyLeft",  "keyRight",  "keyDefense",
                                                "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID",
-                                               "soundVolume", "musicVolume"};
+                                               "soundVolume", "musicVolume", "scaleMode", "fullscreen"};
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
@@ -178,6 +181,12 @@ void dataObj::readConfig(const char* fileName) {
             case cfgMusicVolume:
                 musicVolume = clampVolume(value);
                 break;
+            case cfgScaleMode:  // an unknown choice reads as auto
+                video->setScaleChoice(value >= 0 && value < scaleChoiceCount ? value : scaleAuto);
+                break;
+            case cfgFullscreen:
+                video->setFullscreen(value != 0);
+                break;
             default:  // one of the eight key slots
                 if (acceptableKeyCode(value)) {
                     keys[setting - cfgKeyUp] = value;
@@ -229,6 +238,8 @@ void dataObj::saveConfig(const char* fileName) {
     values[cfgCharID] = charID;
     values[cfgSoundVolume] = soundVolume;
     values[cfgMusicVolume] = musicVolume;
+    values[cfgScaleMode] = video->getScaleChoice();
+    values[cfgFullscreen] = video->getFullscreen() ? 1 : 0;
 
     std::ostringstream out;
     for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';

@@ -271,10 +271,11 @@ main_menu_button() {
     echo "$((xc + 200)) $((yc + row + 10))"
 }
 
-# The graphics dialog spans 200x110: offset (220, 185).
-GFX_CHANGE_MODE="320 215"
-GFX_DEFAULT="320 250"
-GFX_MAIN_MENU="320 285"
+# The graphics dialog spans 200x145: offset (220, 167).
+GFX_CHANGE_MODE="320 197"
+GFX_DEFAULT="320 232"
+GFX_SCALE="320 267"
+GFX_MAIN_MENU="320 302"
 
 # The controls dialog spans 400x305: offset (120, 87).
 KEYS_UP="170 117"
@@ -346,10 +347,10 @@ quit_alert_shown() {
         256 240 "$MENU_BLACK"
 }
 
-# Graphics Settings: the black top frames of its three buttons on grey.
+# Graphics Settings: the black top frames of three of its buttons on grey.
 gfx_dialog_shown() {
-    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" 230 205 "$MENU_BLACK" 230 240 "$MENU_BLACK" \
-        230 275 "$MENU_BLACK"
+    window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" 230 187 "$MENU_BLACK" 230 222 "$MENU_BLACK" \
+        230 292 "$MENU_BLACK"
 }
 
 # "New graphics mode set!" alone on the screen the new mode cleared to black.
@@ -474,7 +475,7 @@ settings_text() {
     printf '%s\n' "colorDepth $1" "resX $2" "resY $3" "gfxDriver $4" "controlThreshold $5" \
         "keyUp $6" "keyDown $7" "keyLeft $8" "keyRight $9" "keyDefense ${10}" "keyMenu ${11}" \
         "keyPause ${12}" "keyQuit ${13}" "campaignID ${14}" "charID ${15}" \
-        "soundVolume ${16:-80}" "musicVolume ${17:-60}"
+        "soundVolume ${16:-80}" "musicVolume ${17:-60}" "scaleMode ${18:-0}" "fullscreen ${19:-0}"
 }
 
 # Fails unless the game's settings file holds exactly these values, in the
