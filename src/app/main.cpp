@@ -65,6 +65,7 @@ void startSound(bool wanted) {
 
 // One battle pass and its picture.
 void battlePass() {
+    gameScreen::takePendingInput();
     menuMsg = bM->go();
     gameScreen::serveToggleKeys();
     BITMAP* canvas = presenter::canvas();

@@ -11,6 +11,9 @@
 
 #ifdef ALLEGRO_WITH_XWINDOWS
 #include <xalleg.h>
+// The X11 port's own input step, which its input thread runs; it takes the
+// port's lock itself. Exported by the library, not declared in its headers.
+extern "C" void _xwin_handle_input(void);
 #endif
 
 namespace {
@@ -147,3 +150,9 @@ bool gameScreen::serveToggleKeys() {
 }
 
 void gameScreen::setToggleListener(void (*listener)(bool)) { toggleListener = listener; }
+
+void gameScreen::takePendingInput() {
+#ifdef ALLEGRO_WITH_XWINDOWS
+    if (onX11()) _xwin_handle_input();
+#endif
+}

@@ -30,6 +30,11 @@ public:
     // the screen changed. The listener hears every switch, to save it.
     static bool serveToggleKeys();
     static void setToggleListener(void (*listener)(bool fullscreen));
+
+    // Hands the library the keys and mouse moves the window system holds for
+    // it now, rather than when its input thread next looks (up to 10 ms
+    // later): a battle pass polls right after this.
+    static void takePendingInput();
 };
 
 #endif

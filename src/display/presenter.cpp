@@ -5,6 +5,10 @@
 #include "display/fitRule.h"
 #include "input/pointerMap.h"
 
+#ifdef ALLEGRO_WITH_XWINDOWS
+#include <xalleg.h>
+#endif
+
 namespace {
 
 BITMAP* canvasBitmap = nullptr;
@@ -41,6 +45,17 @@ void takeArrow() {
     arrowFocusY = mouse_y_focus;
     set_mouse_sprite(noArrow);
     set_mouse_sprite_focus(0, 0);
+}
+
+// The library's X11 port leaves the picture in the connection's buffer until
+// its input thread next looks at the display (up to 10 ms later): out with it now.
+void sendNow() {
+#ifdef ALLEGRO_WITH_XWINDOWS
+    if (!system_driver || system_driver->id != SYSTEM_XWINDOWS) return;
+    XLOCK();
+    if (_xwin.display) XFlush(_xwin.display);
+    XUNLOCK();
+#endif
 }
 
 bool sameKind(BITMAP* b, int w, int h) {
@@ -111,6 +126,7 @@ void presenter::present(bool withPointer) {
     acquire_screen();
     blit(frame, screen, 0, 0, 0, 0, frame->w, frame->h);
     release_screen();
+    sendNow();
 }
 
 void presenter::presentSoon() {
