@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "gameWindow.h"
+
 namespace {
 
 using clockType = std::chrono::steady_clock;
@@ -49,25 +51,6 @@ double msSince(clockType::time_point t) {
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
-
-Window findGameWindow(Display* d, Window w) {
-    XClassHint hint;
-    if (XGetClassHint(d, w, &hint)) {
-        bool ours = hint.res_name && (std::strcmp(hint.res_name, "allegro") == 0 || std::strcmp(hint.res_name, "vork") == 0);
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-        XWindowAttributes a;
-        if (ours && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned i = 0; i < n && !found; i++) found = findGameWindow(d, children[i]);
-        if (children) XFree(children);
-    }
-    return found;
-}
 
 // The pixels of a box of the window, row after row.
 std::vector<unsigned long> grab(Display* d, Window w, const box& b) {
