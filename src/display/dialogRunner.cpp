@@ -88,15 +88,18 @@ void dialogRunner::centre(DIALOG* dialog) {
 int dialogRunner::run(DIALOG* dialog, int focus) {
     DIALOG_PLAYER* player = init_dialog(dialog, focus);
     if (!player) return -1;
+    // The first step draws the dialog, which shows at once.
+    bool running = update_dialog(player);
     presenter::present(true);
-    while (update_dialog(player)) {
+    while (running) {
+        rest(restMs);
+        running = update_dialog(player);
         // A new screen shows the whole dialog again.
         if (gameScreen::serveToggleKeys()) {
             int obj = 0;
             dialog_message(dialog, MSG_DRAW, 0, &obj);
         }
         presenter::presentSoon();
-        rest(restMs);
     }
     const int closedBy = shutdown_dialog(player);
     presenter::present(true);

@@ -2,7 +2,8 @@
 # On a 1920x1080 desktop a fresh start opens a 1280x960 window showing the
 # game at twice its size with sharp pixels; clicks on the scaled menus land on
 # the game's buttons and the battle's aim cursor follows the pointer. F11 and
-# Alt+Enter switch to the whole screen and back, and the choice is saved. On
+# Alt+Enter switch to the whole screen and back, and the choice is saved, as
+# is the scale chosen under Graphics Settings. On
 # a 1280x800 screen "fit" fills the whole screen with bars at the sides.
 E2E_SCREEN=1920x1080x24
 source "$(dirname "$0")/lib.sh"
@@ -88,6 +89,21 @@ move_pointer 960 540
 xdotool key alt+Return
 wait_until 10 window_is 1280 960 || fail "Alt+Enter again did not bring the window back"
 grep -qx "fullscreen 0" "$E2E_WORK/vorkConfig.txt" || fail "the window was not saved"
+
+# ---- The scale button ----------------------------------------------------------
+# Esc leaves the battle; under Graphics Settings "Scale" steps from auto to 1x
+# at once, and "Main Menu" saves it.
+press_until Escape main_menu_at_2x battle_at_2x || fail "Esc did not leave the scaled battle"
+gfx_at_2x() { half_shows 5 5 "$MENU_GREY" 230 187 "$MENU_BLACK" 230 292 "$MENU_BLACK"; }
+read -r bx by <<<"$(main_menu_button Graphics)"
+click_until $((2 * bx)) $((2 * by)) gfx_at_2x main_menu_at_2x || fail "the scaled \"Graphics Settings\" did not open"
+read -r bx by <<<"$GFX_SCALE"
+click_at $((2 * bx)) $((2 * by))
+wait_until 10 window_is 640 480 || fail "\"Scale\" did not step from auto to 1x: $(window_geometry)"
+wait_until 5 gfx_dialog_shown || fail "Graphics Settings is not shown at 1x"
+# shellcheck disable=SC2086
+click_until $GFX_MAIN_MENU main_menu_shown gfx_dialog_shown || fail "\"Main Menu\" did not lead back"
+grep -qx "scaleMode 1" "$E2E_WORK/vorkConfig.txt" || fail "the scale 1x was not saved"
 kill "$E2E_VORK_PID" 2>/dev/null
 wait_vork_exit 10 || fail "the game did not end"
 
