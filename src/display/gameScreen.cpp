@@ -110,9 +110,18 @@ bool gameScreen::open(int driver, int gameW, int gameH, int depth, int choice, b
     gameHeight = gameH;
     gameDepth = depth;
     if (driverMayBeWindowed(driver)) windowDriver = driver;
+    // A new mode gives the GUI the library's own colours; at the same depth
+    // the menus' colours still hold and stay.
+    const bool sameDepth = screen && bitmap_color_depth(screen) == depth;
+    const int fg = gui_fg_color, mg = gui_mg_color, bg = gui_bg_color;
     set_color_depth(depth);
     fullscreenNow = fullscreen && openFullscreen();
     if (!fullscreenNow && !openWindow(driver, choice)) return false;
+    if (sameDepth) {
+        gui_fg_color = fg;
+        gui_mg_color = mg;
+        gui_bg_color = bg;
+    }
     return presenter::start(gameW, gameH, choice);
 }
 
