@@ -1,6 +1,7 @@
 #include "display/presenter.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "display/fitRule.h"
 #include "input/pointerMap.h"
@@ -12,6 +13,8 @@
 namespace {
 
 BITMAP* canvasBitmap = nullptr;
+BITMAP* lastShown = nullptr;  // the canvas as last presented, to skip presenting it again
+int lastPointerX = -1, lastPointerY = -1;
 BITMAP* frame = nullptr;  // the screen's picture, composed before it goes out at once
 BITMAP* arrow = nullptr;  // the library's pointer picture, drawn by the presenter
 BITMAP* noArrow = nullptr;
@@ -29,6 +32,10 @@ int canvasMouseY() { return pointerMap::toGameY(mouse_y); }
 void release(BITMAP*& b) {
     if (b) destroy_bitmap(b);
     b = nullptr;
+}
+
+bool sameKindAs(BITMAP* a, BITMAP* b) {
+    return a->w == b->w && a->h == b->h && bitmap_color_depth(a) == bitmap_color_depth(b);
 }
 
 // The library draws its pointer only on the bitmap a dialog runs on, at the
@@ -49,6 +56,26 @@ void takeArrow() {
 
 // The library's X11 port leaves the picture in the connection's buffer until
 // its input thread next looks at the display (up to 10 ms later): out with it now.
+// Whether the canvas and the pointer are as they were at the last present:
+// comparing the pictures costs far less than scaling and sending one.
+bool unchanged() {
+    if (!lastShown || mouse_x != lastPointerX || mouse_y != lastPointerY) return false;
+    const size_t rowBytes = static_cast<size_t>(canvasBitmap->w) * ((bitmap_color_depth(canvasBitmap) + 7) / 8);
+    for (int y = 0; y < canvasBitmap->h; ++y)
+        if (std::memcmp(canvasBitmap->line[y], lastShown->line[y], rowBytes) != 0) return false;
+    return true;
+}
+
+void remember() {
+    if (!lastShown || !sameKindAs(lastShown, canvasBitmap)) {
+        if (lastShown) destroy_bitmap(lastShown);
+        lastShown = create_bitmap(canvasBitmap->w, canvasBitmap->h);
+    }
+    if (lastShown) blit(canvasBitmap, lastShown, 0, 0, 0, 0, lastShown->w, lastShown->h);
+    lastPointerX = mouse_x;
+    lastPointerY = mouse_y;
+}
+
 void sendNow() {
 #ifdef ALLEGRO_WITH_XWINDOWS
     if (!system_driver || system_driver->id != SYSTEM_XWINDOWS) return;
@@ -83,6 +110,7 @@ bool presenter::start(int gameW, int gameH, int choice) {
     takeArrow();
     if (!canvasBitmap || !frame) return false;
     clear_bitmap(frame);
+    lastPointerX = -1;  // a new screen has shown nothing yet
     shown = fitRule::place(scale, gameW, gameH, SCREEN_W, SCREEN_H);
     pointerMap::setPlace(gameW, gameH, shown.x, shown.y, shown.w, shown.h);
     gui_set_screen(canvasBitmap);
@@ -96,6 +124,7 @@ void presenter::stop() {
     pointerMap::reset();
     release(canvasBitmap);
     release(frame);
+    release(lastShown);
     set_mouse_sprite(nullptr);
     release(arrow);
     release(noArrow);
@@ -123,6 +152,11 @@ void presenter::present(bool withPointer) {
     else
         stretch_blit(canvasBitmap, frame, 0, 0, canvasBitmap->w, canvasBitmap->h, shown.x, shown.y, shown.w, shown.h);
     if (withPointer && arrow) draw_sprite(frame, arrow, mouse_x - arrowFocusX, mouse_y - arrowFocusY);
+    // A picture without the pointer (the battle's) is never the menus' last one.
+    if (withPointer)
+        remember();
+    else
+        lastPointerX = -1;
     acquire_screen();
     blit(frame, screen, 0, 0, 0, 0, frame->w, frame->h);
     release_screen();
@@ -130,5 +164,10 @@ void presenter::present(bool withPointer) {
 }
 
 void presenter::presentSoon() {
-    if (std::chrono::steady_clock::now() - lastPresent >= presentEvery) present(true);
+    if (std::chrono::steady_clock::now() - lastPresent < presentEvery || !canvasBitmap) return;
+    if (unchanged()) {
+        lastPresent = std::chrono::steady_clock::now();
+        return;
+    }
+    present(true);
 }
