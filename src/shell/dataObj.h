@@ -32,7 +32,8 @@ public:
     // file, only its first 64 KB; a malformed value loses only its own setting.
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes every setting (the game's 15 lines, the two volumes, then the pad's lines),
+    // Writes every setting (the game's 15 lines, the two volumes, the mute,
+    // the pad's lines, then the scale choice and the full screen),
     // making the settings folder first when it is missing; a file that
     // cannot be written (or a folder in its place) changes nothing.
     void saveConfig();
