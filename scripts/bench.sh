@@ -15,6 +15,8 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEAS
       -DVORK_E2E=OFF >/dev/null
 cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" \
       --target vork vorkBench vorkCampaignMemory vorkStartPhases vorkScreenCopy vorkStartProbe picData
+# The hand-to-screen probe needs XTest (libxtst-dev); without it that figure is left out.
+cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target vorkLatencyProbe 2>/dev/null || true
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorkBench.XXXXXX")
 mkdir -p "$work/sections"
@@ -55,6 +57,42 @@ cp "$build/picData.dat" "$work/"
 "$build/vorkStartProbe" "$build/vork" "$work" 7 | tee "$work/start.txt"
 start_ms=$(sed -n 's/^median \([0-9.]*\) ms/\1/p' "$work/start.txt")
 (cd "$work" && "$build/vorkStartPhases") | tee "$work/phases.txt"
+
+echo "== hand to screen"
+# A key pressed through XTest to the first changed pixel of the real window,
+# at 1x so the probe finds Rizidi where the 640x480 picture has it. Set
+# VORK_BEFORE to another build's game to measure it beside this one.
+latency_row() {
+    sed -n "s/^$2: min \([0-9.]*\) median \([0-9.]*\) p90 \([0-9.]*\) max \([0-9.]*\) ms (\(.*\))/| $1 | \1 ms | \2 ms | \3 ms | \4 ms | \5 | $3 |/p" "$4"
+}
+measure_latency() {
+    local dir="$work/latency-$1"
+    mkdir -p "$dir"
+    cp "$build/picData.dat" "$dir/"
+    echo "scaleMode 1" >"$dir/vorkConfig.txt"
+    "$build/vorkLatencyProbe" "$2" "$dir" 32 2>/dev/null | tee "$work/latency-$1.txt"
+}
+if [ -x "$build/vorkLatencyProbe" ]; then
+    measure_latency now "$build/vork"
+    if [ -n "${VORK_BEFORE:-}" ]; then measure_latency before "$VORK_BEFORE"; fi
+    {
+        echo "## Hand to screen"
+        echo
+        echo "A key pressed through XTest, timed to the first changed pixel of the game's window"
+        echo "(XGetImage polling; Xvfb, 640x480 at 1x), 32 tries each: D held until Rizidi moves,"
+        echo "and Tab, which acts on release, from its release until the battle dims. A try is lost"
+        echo "when the picture was not still before the key or showed nothing within a second."
+        echo
+        echo "| Build, action | Min | Median | p90 | Max | Tries | Goal |"
+        echo "|---|---|---|---|---|---|---|"
+        if [ -f "$work/latency-before.txt" ]; then
+            latency_row "before: held D" "held D" "" "$work/latency-before.txt"
+            latency_row "before: Tab" "Tab, from the release" "" "$work/latency-before.txt"
+        fi
+        latency_row "held D" "held D" "median < 25 ms, p90 < 40 ms" "$work/latency-now.txt"
+        latency_row "Tab" "Tab, from the release" "" "$work/latency-now.txt"
+    } >"$work/sections/latency.md"
+fi
 
 echo "== screen copy"
 "$build/vorkScreenCopy" | tee "$work/copy.txt"

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Allegro's library brings ALSA (libasound2 with its configuration), which the
 # game's sound and the sound tests' recording device use.
 packages=(cmake g++ make pkg-config liballegro4-dev libgtest-dev libbenchmark-dev
-          xvfb xdotool imagemagick x11-utils x11-apps libx11-dev clang libclang-rt-14-dev
+          xvfb xdotool imagemagick x11-utils x11-apps libx11-dev libxtst-dev clang libclang-rt-14-dev
           dpkg-dev file desktop-file-utils appstream lintian)
 missing=()
 for p in "${packages[@]}"; do

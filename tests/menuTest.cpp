@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/campaigns.h"
+#include "display/dialogRunner.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
 #include "menus/config.h"
@@ -498,7 +499,7 @@ TEST_F(MenuTest, picturesComeFromTheDatafileAndMissingOnesStayHidden) {
 TEST_F(MenuTest, eachActionHasItsButtonAndItsKeysNameOnOneLine) {
     prepare();
     const char* const labels[numKeyActions] = {"Up", "Down", "Left", "Right", "Defense", "Restart", "Pause", "Exit"};
-    centreDialog(m().controls.data(), 640, 480);
+    dialogRunner::centreOn(m().controls.data(), 640, 480);
     int lastY = 0;
     for (int slot = 0; slot < numKeyActions; ++slot) {
         SCOPED_TRACE(labels[slot]);
@@ -528,7 +529,7 @@ TEST_F(MenuTest, mainMenuListsItsButtonsInAPlayersOrderAboveAMargin) {
     prepare();
     menus->setGfx(pictures);
     DIALOG* mainMenu = m().mainMenu.data();
-    centreDialog(mainMenu, 640, 480);
+    dialogRunner::centreOn(mainMenu, 640, 480);
     const DIALOG& title = mainMenu[mainTitleRow];
     EXPECT_GE(title.x, 0);
     EXPECT_GE(title.y, 0);
@@ -561,7 +562,7 @@ TEST_F(MenuTest, centringPutsADialogsRowsInTheMiddleOfTheScreen) {
     for (std::vector<DIALOG>* dialog : dialogs) {
         for (const auto& screenSize : screens) {
             const int w = screenSize[0], h = screenSize[1];
-            centreDialog(dialog->data(), w, h);
+            dialogRunner::centreOn(dialog->data(), w, h);
             int minX = 1 << 20, minY = 1 << 20, maxX = -(1 << 20), maxY = -(1 << 20);
             for (DIALOG* r = dialog->data(); r->proc; ++r) {
                 minX = std::min(minX, r->x);
@@ -575,7 +576,7 @@ TEST_F(MenuTest, centringPutsADialogsRowsInTheMiddleOfTheScreen) {
         // With no screen the library centres on 0 x 0, and so does ours.
         std::vector<DIALOG> byLibrary = *dialog;
         centre_dialog(byLibrary.data());
-        centreDialog(dialog->data(), 0, 0);
+        dialogRunner::centreOn(dialog->data(), 0, 0);
         for (size_t i = 0; i < byLibrary.size(); ++i) {
             EXPECT_EQ((*dialog)[i].x, byLibrary[i].x) << "row " << i;
             EXPECT_EQ((*dialog)[i].y, byLibrary[i].y) << "row " << i;

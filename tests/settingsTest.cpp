@@ -16,6 +16,7 @@
 
 #include "input/inputObj.h"
 #include "shell/dataObj.h"
+#include "shell/scaleChoice.h"
 #include "shell/videoSettings.h"
 
 namespace fs = std::filesystem;
@@ -28,12 +29,14 @@ const std::vector<int> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY
 const std::string padDefaultLines =
     "padUp a1-,a7-\npadDown a1+,a7+\npadLeft a0-,a6-\npadRight a0+,a6+\npadDefense b0\npadMenu b3\npadPause b7\n"
     "padQuit b6\npadFire a5+,b5\npadCircle b4,a2+\npadAim a3+,a4+\npadDeadZone 25\npadTriggers 2,5\n";
+// The scale choice and the full screen follow them: auto, in a window.
+const std::string screenDefaultLines = "scaleMode 0\nfullscreen 0\n";
 
 const std::string defaultFile =
     "colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\n"
     "keyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\n"
     "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\nsoundMuted 0\n" +
-    padDefaultLines;
+    padDefaultLines + screenDefaultLines;
 
 // A fresh folder per test, removed afterwards.
 fs::path makeTempDir() {
@@ -187,7 +190,39 @@ TEST_F(SettingsTest, KeysReadInAnyOrderAndSpacingAndSaveInTheFixedOrder) {
     EXPECT_EQ(readFile(file()),
               "colorDepth 32\nresX 800\nresY 600\ngfxDriver 0\ncontrolThreshold 40\n"
               "keyUp 24\nkeyDown 20\nkeyLeft 2\nkeyRight 3\nkeyDefense 74\nkeyMenu 55\nkeyPause 30\nkeyQuit 16\n"
-              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\nsoundMuted 0\n" + padDefaultLines);
+              "campaignID 1\ncharID 2\nsoundVolume 80\nmusicVolume 60\nsoundMuted 0\n" + padDefaultLines +
+                  screenDefaultLines);
+}
+
+// The scale choice and the full screen come last, after the pad's lines: a
+// file without them shows the game auto-scaled in a window, a choice the game
+// does not know reads as auto, and both survive a save.
+TEST_F(SettingsTest, ScreenLinesRoundTripAndAreOptional) {
+    const struct {
+        const char* name;
+        const char* text;
+        int scale;
+        bool fullscreen;
+    } cases[] = {
+        {"a file without them", "resX 800 musicVolume 3\n", scaleAuto, false},
+        {"fit in the full screen", "scaleMode 4\nfullscreen 1\n", scaleFit, true},
+        {"an unknown choice", "scaleMode 9 fullscreen 0", scaleAuto, false},
+        {"a negative one", "scaleMode -1 fullscreen 7", scaleAuto, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataObj fresh;
+        writeFile(file(), c.text);
+        fresh.readConfig(file().c_str());
+        EXPECT_EQ(fresh.getVideoSettings()->getScaleChoice(), c.scale);
+        EXPECT_EQ(fresh.getVideoSettings()->getFullscreen(), c.fullscreen);
+
+        fresh.saveConfig(file().c_str());
+        dataObj again;
+        again.readConfig(file().c_str());
+        EXPECT_EQ(again.getVideoSettings()->getScaleChoice(), c.scale);
+        EXPECT_EQ(again.getVideoSettings()->getFullscreen(), c.fullscreen);
+    }
 }
 
 // The volumes are the two lines after the game's first fifteen: a file from
@@ -216,7 +251,7 @@ TEST_F(SettingsTest, VolumeLinesRoundTripAndAreOptional) {
         const std::string saved = readFile(file());
         const std::string tail = "charID " + std::to_string(fresh.getCharID()) + "\nsoundVolume " +
                                  std::to_string(c.sound) + "\nmusicVolume " + std::to_string(c.music) +
-                                 "\nsoundMuted 0\n" + padDefaultLines;
+                                 "\nsoundMuted 0\n" + padDefaultLines + screenDefaultLines;
         ASSERT_GE(saved.size(), tail.size());
         EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 
@@ -361,9 +396,10 @@ TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
         "colorDepth 32\nresX 800\nresY 600\ngfxDriver 1\ncontrolThreshold 7,\n"
         "keyUp 84\nkeyDown 85\nkeyLeft 82\nkeyRight 83\nkeyDefense 3\nkeyMenu 47\nkeyPause 16\nkeyQuit 17\n"
         "campaignID 2\ncharID 1\nsoundVolume 35\nmusicVolume 70\nsoundMuted 1\n";
-    load(custom);
+    const std::string screenLines = "scaleMode 2\nfullscreen 1\n";
+    load(custom + screenLines);
     data.saveConfig(file().c_str());
-    std::string expected = custom + padDefaultLines;
+    std::string expected = custom + padDefaultLines + screenLines;
     expected.replace(expected.find("controlThreshold 7,"), 19, "controlThreshold 0");
     EXPECT_EQ(readFile(file()), expected);
 }

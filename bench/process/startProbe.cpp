@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "gameWindow.h"
+
 namespace {
 
 const int giveUpMs = 20000;
@@ -29,26 +31,6 @@ const int sampleStep = 7;   // pixels between samples
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The game's window: instance name "vork", mapped.
-Window findGameWindow(Display* d, Window w) {
-    XClassHint hint;
-    if (XGetClassHint(d, w, &hint)) {
-        bool ours = hint.res_name && std::strcmp(hint.res_name, "vork") == 0;
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-        XWindowAttributes a;
-        if (ours && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &n)) {
-        for (unsigned i = 0; i < n && !found; i++) found = findGameWindow(d, children[i]);
-        if (children) XFree(children);
-    }
-    return found;
 }
 
 bool showsMenu(Display* d, Window w) {

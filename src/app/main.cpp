@@ -6,6 +6,8 @@
 
 #include "audio/audio.h"
 #include "battle/battleMain.h"
+#include "display/gameScreen.h"
+#include "display/presenter.h"
 #include "input/closeButton.h"
 #include "menus/config.h"
 #include "shell/commandLine.h"
@@ -29,19 +31,27 @@ namespace {
 // The configured mode, else 640x480 with the safe driver; the settings keep
 // the configured mode either way, and the video settings learn which mode is
 // on the screen. A window larger than the desktop counts as a mode that
-// cannot be set. False when no graphics mode could be set.
+// cannot be set. The game draws at the mode's size and is shown scaled
+// (gameScreen). False when no graphics mode could be set.
 bool setScreenMode(videoSettings* video) {
     const int driver = video->getGfxDriver();
     const int w = video->getResolutionX();
     const int h = video->getResolutionY();
-    set_color_depth(video->getColorDepth());
-    if (modeFitsThisDesktop(driver, w, h) && set_gfx_mode(driver, w, h, 0, 0) == 0) {
-        video->setModeInUse(driver, SCREEN_W, SCREEN_H);
+    if (modeFitsThisDesktop(driver, w, h) &&
+        gameScreen::open(driver, w, h, video->getColorDepth(), video->getScaleChoice(), video->getFullscreen())) {
+        video->setModeInUse(driver, w, h);
         return true;
     }
+    set_color_depth(video->getColorDepth());
     if (!videoSettings::fallBackToSafeMode()) return false;
     video->setModeInUse(GFX_SAFE, SCREEN_W, SCREEN_H);
-    return true;
+    return gameScreen::adopt(SCREEN_W, SCREEN_H);
+}
+
+// F11 and Alt+Enter: the choice is the player's, kept for the next start.
+void rememberFullscreen(bool on) {
+    dO->getVideoSettings()->setFullscreen(on);
+    dO->saveConfig();
 }
 
 // The sound starts after the screen: without a device or its samples the
@@ -57,16 +67,18 @@ void startSound(bool wanted) {
 
 // One battle pass and its picture.
 void battlePass() {
+    gameScreen::takePendingInput();
     menuMsg = bM->go();
-    vsync();
-    if (BITMAP* buffer = bM->getBuffer()) blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    gameScreen::serveToggleKeys();
+    BITMAP* canvas = presenter::canvas();
+    if (BITMAP* buffer = bM->getBuffer(); buffer && canvas) blit(buffer, canvas, 0, 0, 0, 0, canvas->w, canvas->h);
+    presenter::present(false);
     // A run that is over goes into the high-score table; when the battle is
     // left the player names it and sees the table.
     int campaign = 0;
     scoreEntry run;
     if (bM->takeFinishedRun(campaign, run)) scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
-    // vsync does not wait on every platform (it returns at once under X11):
-    // rest until the battle timer has the next logic frame due instead of spinning.
+    // Rest until the battle timer has the next logic frame due instead of spinning.
     bM->waitForTick();
 }
 
@@ -120,6 +132,8 @@ int mainInitialize(const launchOptions& options) {
     applyLaunchOptions(options);
     set_window_title("VORK");
     windowClass::apply();
+    gameScreen::catchToggleKeys();
+    gameScreen::setToggleListener(rememberFullscreen);
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     startSound(!options.noSound);
     bM->setDataObj(dO);

@@ -236,8 +236,8 @@ inputSource* battleMain::activeInput() {
     return dataObject ? dataObject->getInputObj() : nullptr;
 }
 
-// One pass: the round's phases, the picture, the input poll, at most one
-// logic frame and the player's actions, in this order.
+// One pass: the round's phases, the input poll, at most one logic frame,
+// the player's actions and the picture, in this order.
 int battleMain::go() {
     if (!dataObject || !unitListObj) {
         // No battle was set up (init failed): nothing to play.
@@ -246,10 +246,10 @@ int battleMain::go() {
     }
     if (!advancePhases()) return leaveBattle(MENU_MSG_SHOW_MENU);
 
+    // Input, logic, then the picture: what the player pressed is on the
+    // picture of the same pass.
     const bool tick = frameTick > 0;
-    if (tick) draw(buffer, arenaBuffer);
     unitListObj->cullUnits();
-
     pollInput(tick);
     if (tick && !gamePaused) {
         // Time counts while the fight is on; the closing screen is no fight.
@@ -261,6 +261,7 @@ int battleMain::go() {
     }
     unitListObj->cullUnits();
     applyActions();
+    if (tick) draw(buffer, arenaBuffer);
 
     frameTick = 0;
     // A run that is over still counts when the player leaves.

@@ -7,6 +7,7 @@
 
 #include "input/cursor.h"
 #include "input/pointerHold.h"
+#include "input/pointerMap.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ inputSnapshot inputObj::poll(bool newFrame) {
 
     int mickeyX = 0, mickeyY = 0;
     pointerHold::readMickeys(mickeyX, mickeyY);
-    mouseCursor->setCursorShouldBe(clamp(mouse_x, 0, boundX), clamp(mouse_y, 0, boundY));
+    // The window shows the game scaled: the pointer counts in the game's pixels.
+    mouseCursor->setCursorShouldBe(clamp(pointerMap::toGameX(mouse_x), 0, boundX),
+                                   clamp(pointerMap::toGameY(mouse_y), 0, boundY));
 
     const int buttons = mouse_b;
     for (int b = 0; b < numMouseButtons; ++b)

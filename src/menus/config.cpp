@@ -4,6 +4,10 @@
 #include <cstdlib>
 
 #include "content/campaigns.h"
+#include "display/dialogRunner.h"
+#include "display/fitRule.h"
+#include "display/gameScreen.h"
+#include "display/presenter.h"
 #include "events/eventSink.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
@@ -22,13 +26,21 @@ const int defaultModeCard = GFX_AUTODETECT_WINDOWED;
 const int defaultModeWidth = 640;
 const int defaultModeHeight = 480;
 
+// A mode for the game's picture, shown as the player's scale and screen
+// choices want it.
+bool openGameScreen(const menuState& m, int card, int w, int h, int depth) {
+    videoSettings* video = m.settings ? m.settings->getVideoSettings() : nullptr;
+    const int choice = video ? video->getScaleChoice() : scaleAuto;
+    return gameScreen::open(card, w, h, depth, choice, gameScreen::isFullscreen());
+}
+
 // Puts back the mode the menus were running in. If even that fails, falls
 // back like start-up: the safe driver at 640x480, else text mode, a message
 // and the end of the program, since there is no screen left to show a menu on.
 void restorePreviousMode(menuState& m) {
-    set_color_depth(m.gfxDepth);
-    if (set_gfx_mode(m.gfxCard, m.gfxWidth, m.gfxHeight, 0, 0) != 0) {
-        if (!videoSettings::fallBackToSafeMode()) std::exit(0);
+    if (!openGameScreen(m, m.gfxCard, m.gfxWidth, m.gfxHeight, m.gfxDepth)) {
+        set_color_depth(m.gfxDepth);
+        if (!videoSettings::fallBackToSafeMode() || !gameScreen::adopt(SCREEN_W, SCREEN_H)) std::exit(0);
         // The menus now describe the safe mode, the screen in use.
         m.gfxCard = GFX_SAFE;
         m.gfxWidth = SCREEN_W;
@@ -94,7 +106,7 @@ void redrawMenu(DIALOG* d) {
     if (d && screen) {
         int obj = 0;
         dialog_message(d, MSG_DRAW, 0, &obj);
-        show_mouse(screen);
+        presenter::present(true);
     }
     activeMenus().centreAndColourAll();
 }
@@ -111,11 +123,16 @@ int close_yield_proc(int msg, DIALOG* d, int c) {
 
 int close_shadow_box_proc(int msg, DIALOG* d, int c) {
     if (msg == MSG_IDLE && closeButton::pressed()) return D_CLOSE;
+    // The library's own boxes (the mode selector) centre themselves on the
+    // screen and never show the canvas: their frame, the first row, puts
+    // them in the middle of the game's picture and shows it.
+    if (msg == MSG_START) dialogRunner::centre(d);
+    if (msg == MSG_IDLE) presenter::presentSoon();
     return d_shadow_box_proc(msg, d, c);
 }
 
 int quit() {
-    if (alert("Really Quit?", nullptr, nullptr, "&Yes", "&No", 'y', 'n') == 1) {
+    if (dialogRunner::alert("Really Quit?", nullptr, nullptr, "&Yes", "&No", 'y', 'n') == 1) {
         activeMenus().mainMsg = MENU_MSG_QUIT;
         return D_CLOSE;
     }
@@ -133,8 +150,8 @@ int gfxToMain() {
 // buttons (Space on "Start", then "GO!!!").
 int runDialog(DIALOG* dialog, int focus) {
     clear_keybuf();
-    centreDialog(dialog, SCREEN_W, SCREEN_H);
-    return do_dialog(dialog, focus);
+    dialogRunner::centre(dialog);
+    return dialogRunner::run(dialog, focus);
 }
 
 // Every way back from a settings dialog to the main menu saves, as its "Main
@@ -163,7 +180,8 @@ int pickScreenMode() {
     if (gfx_mode_select_filter(&card, &w, &h, &depth, screenModeFilter) && card != GFX_NONE &&
         !closeButton::pressed())
         tryToSwitchMode(depth, card, w, h);
-    return D_O_K;
+    // The selector put back what it covered where the screen's middle is, not the canvas's.
+    return D_REDRAW;
 }
 
 int pickDefaultScreenMode() {
@@ -179,19 +197,16 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
     // without touching the screen.
     const bool fits = modeFitsThisDesktop(card, w, h);
     bool failed = !fits;
-    if (fits) {
-        set_color_depth(depth);
-        failed = set_gfx_mode(card, w, h, 0, 0) != 0;
-    }
+    if (fits) failed = !openGameScreen(m, card, w, h, depth);
     if (failed || depth == 8) {
         if (fits) restorePreviousMode(m);
         if (depth == 8)
-            alert("VORK does not support 8-bit color depth.", "Try a different color depth.", nullptr, "&OK", nullptr,
-                  'o', 0);
+            dialogRunner::alert("VORK does not support 8-bit color depth.", "Try a different color depth.", nullptr,
+                                "&OK", nullptr, 'o', 0);
         else
-            alert("These graphics settings don't work.", "Try a different set.", nullptr, "&OK", nullptr, 'o', 0);
+            dialogRunner::alert("These graphics settings don't work.", "Try a different set.", nullptr, "&OK",
+                                nullptr, 'o', 0);
         redrawMenu(m.graphics.data());
-        show_mouse(screen);
         return 0;
     }
 
@@ -201,7 +216,7 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
     m.gfxDepth = depth;
     m.describeMode();
     resetMenuColors(depth);
-    alert("New graphics mode set!", nullptr, nullptr, "&OK", nullptr, 'o', 0);
+    dialogRunner::alert("New graphics mode set!", nullptr, nullptr, "&OK", nullptr, 'o', 0);
     if (m.settings) {
         videoSettings* video = m.settings->getVideoSettings();
         video->setResolution(w, h);
@@ -211,6 +226,18 @@ int tryToSwitchMode(int depth, int card, int w, int h) {
     }
     redrawMenu(m.graphics.data());
     return 0;
+}
+
+// The next scale, shown at once; "Main Menu" saves it.
+int pickScale() {
+    menuState& m = activeMenus();
+    videoSettings* video = m.settings ? m.settings->getVideoSettings() : nullptr;
+    const int current = video ? video->getScaleChoice() : presenter::choice();
+    const int choice = (fitRule::validChoice(current) + 1) % scaleChoiceCount;
+    if (video) video->setScaleChoice(choice);
+    m.describeScale(choice);
+    if (screen) gameScreen::rescale(choice);
+    return D_REDRAW;
 }
 
 int screenModeFilter(int card, int w, int h, int color_depth) {
@@ -229,24 +256,22 @@ int keyConfig() {
 }
 
 int changeButton(int slot) {
-    if (screen) {
-        // Centred on the screen actually shown, which is the configured mode
-        // unless start-up had to fall back to the safe one.
-        const int cx = SCREEN_W / 2;
-        const int cy = SCREEN_H / 2;
+    if (BITMAP* canvas = gui_get_screen(); canvas && screen) {
+        // Centred on the game's picture, the mode in use.
+        const int cx = canvas->w / 2;
+        const int cy = canvas->h / 2;
         const int paper = makecol(menuPaper.r, menuPaper.g, menuPaper.b);
         const int ink = makecol(menuForeground.r, menuForeground.g, menuForeground.b);
-        scare_mouse();
-        rectfill(screen, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight,
+        rectfill(canvas, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight,
                  paper);
-        rect(screen, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, ink);
-        textout_centre_ex(screen, font, "Press any key", cx, cy - 5, ink, paper);
-        unscare_mouse();
+        rect(canvas, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, ink);
+        textout_centre_ex(canvas, font, "Press any key", cx, cy - 5, ink, paper);
     }
     // Every key counts, Esc and keys bound elsewhere included. The window's
     // close button leaves the dialog (and then the game) without a binding.
     while (!keypressed()) {
         if (closeButton::pressed()) return D_CLOSE;
+        presenter::presentSoon();
         rest(keyWaitMs);
     }
     const int code = readkey() >> 8;
@@ -273,7 +298,6 @@ int updateThresholdSlider(void*, int d2) {
     if (screen) {
         int obj = 0;
         dialog_message(&m.controls[keyThresholdTextRow], MSG_DRAW, 0, &obj);
-        show_mouse(screen);
     }
     if (m.settings) m.settings->getInputObj()->setControlThreshold(d2);
     return D_O_K;

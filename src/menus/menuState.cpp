@@ -1,11 +1,12 @@
 #include "menus/menuState.h"
 
 #include <array>
-#include <climits>
 #include <cstdio>
 #include <utility>
 
 #include "content/campaigns.h"
+#include "display/dialogRunner.h"
+#include "display/fitRule.h"
 #include "input/inputObj.h"
 #include "menus/keyNames.h"
 #include "menus/scoreScreens.h"
@@ -96,13 +97,14 @@ std::vector<DIALOG> mainMenuRows() {
     return d;
 }
 
-std::vector<DIALOG> graphicsRows(char* description) {
+std::vector<DIALOG> graphicsRows(char* description, char* scale) {
     return {
         row(d_clear_proc, 0, 0, 0, 0),
         row(d_text_proc, 0, 0, 0, 0, description),
         button(0, 20, 200, 20, "Change Graphics Mode", callback(pickScreenMode)),
         button(0, 55, 200, 20, "Default", callback(pickDefaultScreenMode)),
-        button(0, 90, 200, 20, "Main Menu", callback(gfxToMain)),
+        button(0, 125, 200, 20, "Main Menu", callback(gfxToMain)),
+        button(0, 90, 200, 20, scale, callback(pickScale)),
         row(close_yield_proc, 0, 0, 0, 0),
         endOfDialog(),
     };
@@ -193,26 +195,9 @@ int packed(int depth, menuColour c) {
 
 }  // namespace
 
-void centreDialog(DIALOG* dialog, int w, int h) {
-    if (!dialog->proc) return;
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-    for (DIALOG* r = dialog; r->proc; ++r) {
-        if (r->x < minX) minX = r->x;
-        if (r->y < minY) minY = r->y;
-        if (r->x + r->w > maxX) maxX = r->x + r->w;
-        if (r->y + r->h > maxY) maxY = r->y + r->h;
-    }
-    const int dx = (w - (maxX - minX)) / 2 - minX;
-    const int dy = (h - (maxY - minY)) / 2 - minY;
-    for (DIALOG* r = dialog; r->proc; ++r) {
-        r->x += dx;
-        r->y += dy;
-    }
-}
-
 menuState::menuState()
     : mainMenu(mainMenuRows()),
-      graphics(graphicsRows(gfxDescription)),
+      graphics(graphicsRows(gfxDescription, scaleDescription)),
       controls(controlsRows(mouseThresholdDesc)),
       start(startRows(charDesc, campaignBest1, campaignBest2)) {
     const int depths[] = {16, 24, 32};
@@ -244,6 +229,7 @@ void menuState::prepare(dataObj* d) {
     gfxDepth = video->getColorDepth();
     gfxCard = video->getDriverInUse();
     describeMode();
+    describeScale(video->getScaleChoice());
     resetMenuColors(gfxDepth);
 
     inputObj* input = d->getInputObj();
@@ -279,6 +265,11 @@ void menuState::describeMode() {
     std::snprintf(gfxDescription, sizeof gfxDescription, "%dx%d at %d-bit color", gfxWidth, gfxHeight, gfxDepth);
 }
 
+void menuState::describeScale(int choice) {
+    static const char* const names[scaleChoiceCount] = {"auto", "1x", "2x", "3x", "fit"};
+    std::snprintf(scaleDescription, sizeof scaleDescription, "Scale: %s", names[fitRule::validChoice(choice)]);
+}
+
 void menuState::resetColours(int depth) {
     const guiColours* set = nullptr;
     for (const guiColours& c : colours)
@@ -291,7 +282,7 @@ void menuState::resetColours(int depth) {
 
 void menuState::centreAndColourAll() {
     DIALOG* dialogs[] = {mainMenu.data(), graphics.data(), controls.data(), start.data(), soundConfigDialog};
-    for (DIALOG* dialog : dialogs) centreDialog(dialog, SCREEN_W, SCREEN_H);
+    for (DIALOG* dialog : dialogs) dialogRunner::centre(dialog);
     for (DIALOG* dialog : dialogs) set_dialog_color(dialog, gui_fg_color, gui_bg_color);
 }
 
@@ -341,7 +332,7 @@ void menuState::drawArrow(DIALOG* d) {
     const int cy = d->h / 2;
     line(thresholdTemp, cx, cy, cx + fixtoi(fixsin(drawAngle) * r), cy - fixtoi(fixcos(drawAngle) * r),
          thresholdColor);
-    blit(thresholdTemp, screen, 0, 0, d->x, d->y, d->w, d->h);
+    blit(thresholdTemp, gui_get_screen(), 0, 0, d->x, d->y, d->w, d->h);
 }
 
 // The best-run lines are padded, so a shorter text drawn over a longer one leaves nothing of it.

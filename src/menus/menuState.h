@@ -41,6 +41,7 @@ const int gfxDescriptionRow = 1;
 const int gfxChangeModeRow = 2;
 const int gfxDefaultRow = 3;
 const int gfxMainMenuRow = 4;
+const int gfxScaleRow = 5;  // between "Default" and "Main Menu" on the screen
 const int keyMainMenuRow = 1;
 const int keyBoardRow = 2;        // the keyboard half's frame
 const int keyFirstButtonRow = 3;  // slot s has its button in row 3 + 2 s ...
@@ -67,11 +68,6 @@ const int arrowCanvasSize = 150;
 const int promptHalfWidth = 60;
 const int promptHalfHeight = 10;
 
-// Moves a dialog's rows so that their bounding box is centred on a w x h
-// screen, as the library's centre_dialog does for the screen in use; the
-// window tests' geometry helper centres with it on a screen it does not have.
-void centreDialog(DIALOG* dialog, int w, int h);
-
 // ---- The menus' state ----------------------------------------------------------
 
 class menuState {
@@ -93,9 +89,11 @@ public:
     // The title picture and the start dialog's picture from a datafile.
     void takePictures(DATAFILE* d);
     void resetColours(int depth);
-    // Centres every dialog on the screen and gives it the GUI's colours.
+    // Centres every dialog on the game's picture and gives it the GUI's colours.
     void centreAndColourAll();
     void describeMode();
+    // The scale button's text for a scale choice.
+    void describeScale(int choice);
 
     // Stores a key code in a slot and shows its name; other slots change nothing.
     void bindKey(int slot, int code);
@@ -133,6 +131,8 @@ public:
     // The menu's copy of the graphics mode in use.
     int gfxWidth = 640, gfxHeight = 480, gfxDepth = 24, gfxCard = GFX_AUTODETECT_WINDOWED;
     char gfxDescription[96] = "";
+    // The scale button's text, "Scale: " and the choice.
+    char scaleDescription[32] = "Scale: auto";
 
     // Controls: the live key map, the threshold's text and the arrow display.
     std::vector<int>* keys = nullptr;
@@ -193,6 +193,8 @@ int pickScreenMode();
 int pickDefaultScreenMode();
 int tryToSwitchMode(int depth, int card, int w, int h);
 int screenModeFilter(int card, int w, int h, int color_depth);
+// The scale button: auto, 1x, 2x, 3x, fit and round again.
+int pickScale();
 
 // ---- Controls dialog ----------------------------------------------------------
 

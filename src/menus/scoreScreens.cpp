@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "content/campaigns.h"
+#include "display/dialogRunner.h"
+#include "display/presenter.h"
 #include "input/closeButton.h"
 #include "menus/config.h"
 #include "menus/menuState.h"
@@ -62,7 +64,10 @@ void describeRun(int campaign, const scoreEntry& run, char* text, int size) {
 // Any key, or the window's close button, which then ends the game.
 void waitForAnyKey() {
     clear_keybuf();
-    while (!keypressed() && !closeButton::pressed()) rest(20);
+    while (!keypressed() && !closeButton::pressed()) {
+        presenter::presentSoon();
+        rest(20);
+    }
     clear_keybuf();
 }
 
@@ -122,8 +127,8 @@ std::string scoreScreens::askName(int campaign, const scoreEntry& run, int place
     const int mouseFocus = gui_mouse_focus;
     gui_mouse_focus = FALSE;
     set_dialog_color(nameDialog, gui_fg_color, gui_bg_color);
-    centre_dialog(nameDialog);
-    const int closedBy = do_dialog(nameDialog, nameEditRow);
+    dialogRunner::centre(nameDialog);
+    const int closedBy = dialogRunner::run(nameDialog, nameEditRow);
     gui_mouse_focus = mouseFocus;
 
     if (closedBy != nameEditRow) return scoreTable::defaultName;  // Esc
@@ -132,14 +137,14 @@ std::string scoreScreens::askName(int campaign, const scoreEntry& run, int place
 }
 
 void scoreScreens::showTable(int campaign, int highlight) {
-    BITMAP* page = create_bitmap(SCREEN_W, SCREEN_H);
+    BITMAP* page = presenter::canvas();
     if (!page) return;
     const int fg = gui_fg_color, bg = gui_bg_color;
     const int marked = makecol(scoreMark.r, scoreMark.g, scoreMark.b);
     clear_to_color(page, bg);
 
     const campaignRow* row = campaigns::find(campaign);
-    const int cx = SCREEN_W / 2, left = cx - tableWidth / 2;
+    const int cx = page->w / 2, left = cx - tableWidth / 2;
     textout_centre_ex(page, font, row ? row->tableTitle : "", cx, tableTop, fg, -1);
     int y = tableTop + 2 * rowHeight;
     textprintf_ex(page, font, left, y, fg, -1, "      %-12s %7s %6s%s", "Name", "Time", "Kills", hasWaves(campaign) ? "  Wave" : "");
@@ -156,9 +161,6 @@ void scoreScreens::showTable(int campaign, int highlight) {
     if (runs.empty()) textout_centre_ex(page, font, "No score yet.", cx, y + rowHeight, fg, -1);
     textout_centre_ex(page, font, "Press any key", cx, tableTop + (scoreTable::maxEntries + 4) * rowHeight, fg, -1);
 
-    scare_mouse();
-    blit(page, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    unscare_mouse();
-    destroy_bitmap(page);
+    presenter::present(true);
     waitForAnyKey();
 }

@@ -24,7 +24,6 @@ void showNumber(char* out, size_t size, int row, int value) {
     if (!screen) return;
     int obj = 0;
     dialog_message(&soundConfigDialog[row], MSG_DRAW, 0, &obj);
-    show_mouse(screen);
 }
 
 // "Sound muted (M)": a check box over the same state as M in a battle.

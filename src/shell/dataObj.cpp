@@ -12,6 +12,7 @@
 #include "shell/datafileCheck.h"
 #include "shell/datafilePicture.h"
 #include "shell/regularFile.h"
+#include "shell/scaleChoice.h"
 #include "shell/videoSettings.h"
 
 namespace {
@@ -30,13 +31,15 @@ enum settingKey {
     cfgSoundVolume,  // the sound's lines come after the game's first fifteen
     cfgMusicVolume,
     cfgSoundMuted,  // 1 when M has turned the sound off
+    cfgScaleMode,   // how the picture is shown; written after the pad's lines
+    cfgFullscreen,
     numSettings
 };
 
 const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY",     "gfxDriver", "controlThreshold",
                                                "keyUp",      "keyDown",    "keyLeft",  "keyRight",  "keyDefense",
                                                "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID",
-                                               "soundVolume", "musicVolume", "soundMuted"};
+                                               "soundVolume", "musicVolume", "soundMuted", "scaleMode", "fullscreen"};
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
@@ -186,6 +189,12 @@ void dataObj::readConfig(const char* fileName) {
             case cfgSoundMuted:
                 soundMuted = value != 0;
                 break;
+            case cfgScaleMode:  // an unknown choice reads as auto
+                video->setScaleChoice(value >= 0 && value < scaleChoiceCount ? value : scaleAuto);
+                break;
+            case cfgFullscreen:
+                video->setFullscreen(value != 0);
+                break;
             default:  // one of the eight key slots
                 if (acceptableKeyCode(value)) {
                     keys[setting - cfgKeyUp] = value;
@@ -241,10 +250,14 @@ void dataObj::saveConfig(const char* fileName) {
     values[cfgSoundVolume] = soundVolume;
     values[cfgMusicVolume] = musicVolume;
     values[cfgSoundMuted] = soundMuted ? 1 : 0;
+    values[cfgScaleMode] = video->getScaleChoice();
+    values[cfgFullscreen] = video->getFullscreen() ? 1 : 0;
 
     std::ostringstream out;
-    for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
+    // The pad's lines came before the scale's: each new line follows the older ones.
+    for (int i = 0; i < cfgScaleMode; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
     pad.writeSettings(out);
+    for (int i = cfgScaleMode; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
     // An unwritable folder, or a folder in the file's place: the settings stay in memory only.
     atomicFile::write(fileName, out.str());
 }

@@ -34,10 +34,10 @@ public:
     // threshold out of range), loses only its own setting.
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes every setting (the game's 15 lines, the two volumes and the
-    // mute, then the pad's lines) through the one careful writer, which makes
-    // the folder first when it is missing; a file that cannot be written (or a
-    // folder in its place) changes nothing.
+    // Writes every setting (the game's 15 lines, the two volumes, the mute,
+    // the pad's lines, then the scale choice and the full screen) through the
+    // one careful writer, which makes the folder first when it is missing; a
+    // file that cannot be written (or a folder in its place) changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
 

@@ -31,6 +31,12 @@ public:
     void setColorDepth(int depth) { colorDepth = depth; }
     int getGfxDriver() { return gfxDriver; }
     void setGfxDriver(int driver) { gfxDriver = driver; }
+    // How the game's picture is shown: the scale choice (0 auto, 1 to 3 a
+    // whole factor, 4 fit) and whether on the full screen.
+    int getScaleChoice() { return scaleChoice; }
+    void setScaleChoice(int choice) { scaleChoice = choice; }
+    bool getFullscreen() { return fullscreen; }
+    void setFullscreen(bool on) { fullscreen = on; }
 
     // The mode actually on the screen. It is the configured one unless
     // start-up had to fall back to another; the battle view is laid out for
@@ -68,6 +74,8 @@ private:
     int transR, transG, transB;
     int colorDepth;
     int gfxDriver;
+    int scaleChoice = 0;
+    bool fullscreen = false;
     bool inUseKnown;
     int inUseDriver, inUseWidth, inUseHeight;
     int arenaPosX, arenaPosY;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "display/dialogRunner.h"
 #include "input/inputObj.h"
 #include "menus/config.h"
 #include "menus/menuState.h"
@@ -53,7 +54,7 @@ int menus(const char* datafile, int w, int h) {
     controller.setGfx(pictures);
     menuState& m = controller.state();
     DIALOG* dialogs[] = {m.mainMenu.data(), m.graphics.data(), m.controls.data(), m.start.data(), soundConfigDialog};
-    for (DIALOG* d : dialogs) centreDialog(d, w, h);
+    for (DIALOG* d : dialogs) dialogRunner::centreOn(d, w, h);
 
     const namedRow rows[] = {
         {"MAIN_TITLE", m.mainMenu.data(), mainTitleRow},
@@ -66,6 +67,7 @@ int menus(const char* datafile, int w, int h) {
         {"GFX_CHANGE_MODE_ROW", m.graphics.data(), gfxChangeModeRow},
         {"GFX_DEFAULT_ROW", m.graphics.data(), gfxDefaultRow},
         {"GFX_MAIN_MENU_ROW", m.graphics.data(), gfxMainMenuRow},
+        {"GFX_SCALE_ROW", m.graphics.data(), gfxScaleRow},
         {"KEYS_BOARD_ROW", m.controls.data(), keyBoardRow},
         {"KEYS_MOUSE_ROW", m.controls.data(), keyMouseBoxRow},
         {"KEYS_DEFAULT_CONTROLS_ROW", m.controls.data(), keyDefaultRow},

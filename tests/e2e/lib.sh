@@ -254,6 +254,7 @@ load_geometry() {
     eval "$geometry"
     GFX_CHANGE_MODE=$(row_centre "$GFX_CHANGE_MODE_ROW")
     GFX_DEFAULT=$(row_centre "$GFX_DEFAULT_ROW")
+    GFX_SCALE=$(row_centre "$GFX_SCALE_ROW")
     GFX_MAIN_MENU=$(row_centre "$GFX_MAIN_MENU_ROW")
     KEYS_UP=$(row_centre "${KEYS_ACTION_ROWS[KEYS_SLOT_UP]}")
     KEYS_DEFAULT_CONTROLS=$(row_centre "$KEYS_DEFAULT_CONTROLS_ROW")
@@ -377,7 +378,7 @@ quit_alert_shown() {
         256 240 "$MENU_BLACK"
 }
 
-# Graphics Settings: the black top frames of its three buttons on grey.
+# Graphics Settings: the black top frames of three of its buttons on grey.
 gfx_dialog_shown() {
     # shellcheck disable=SC2086
     window_shows 5 5 "$MENU_GREY" 320 100 "$MENU_GREY" $GFX_POINTS
@@ -490,7 +491,8 @@ wait_for_main_menu() { wait_until "${1:-15}" main_menu_shown; }
 
 # The settings lines, in the order the game writes them: the game's 15, then
 # the effects and music volumes (80 and 60 unless given), whether the sound
-# is muted (0 unless given) and the pad's default layout.
+# is muted (0 unless given), the pad's default layout, the scale choice and
+# the full screen (auto and a window, 0 and 0, unless given).
 settings_text() {
     printf '%s\n' "colorDepth $1" "resX $2" "resY $3" "gfxDriver $4" "controlThreshold $5" \
         "keyUp $6" "keyDown $7" "keyLeft $8" "keyRight $9" "keyDefense ${10}" "keyMenu ${11}" \
@@ -498,7 +500,7 @@ settings_text() {
         "soundVolume ${16:-80}" "musicVolume ${17:-60}" "soundMuted ${18:-0}" \
         "padUp a1-,a7-" "padDown a1+,a7+" "padLeft a0-,a6-" "padRight a0+,a6+" "padDefense b0" "padMenu b3" \
         "padPause b7" "padQuit b6" "padFire a5+,b5" "padCircle b4,a2+" "padAim a3+,a4+" "padDeadZone 25" \
-        "padTriggers 2,5"
+        "padTriggers 2,5" "scaleMode ${19:-0}" "fullscreen ${20:-0}"
 }
 
 # Fails unless the game's settings file holds exactly these values, in the

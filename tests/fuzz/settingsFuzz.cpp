@@ -22,7 +22,8 @@ std::vector<int> settingsOf(dataObj& d) {
     inputObj* in = d.getInputObj();
     std::vector<int> all = {v->getColorDepth(), v->getResolutionX(), v->getResolutionY(), v->getGfxDriver(),
                             in->getControlThreshold(), d.getCampaignID(), d.getCharID(),
-                            d.getSoundVolume(),       d.getMusicVolume(),    d.getSoundMuted() ? 1 : 0};
+                            d.getSoundVolume(),       d.getMusicVolume(),    d.getSoundMuted() ? 1 : 0,
+                            v->getScaleChoice(),      v->getFullscreen() ? 1 : 0};
     for (int code : *in->getKeyMap()) all.push_back(code);
     return all;
 }
