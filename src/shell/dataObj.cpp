@@ -30,13 +30,16 @@ enum settingKey {
     cfgSoundVolume,  // the sound's lines come after the game's first fifteen
     cfgMusicVolume,
     cfgSoundMuted,  // 1 when M has turned the sound off
+    cfgGameSpeed,   // written last, after the pad's lines
     numSettings
 };
+// The lines written before the pad's.
+const int numFirstSettings = cfgGameSpeed;
 
 const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY",     "gfxDriver", "controlThreshold",
                                                "keyUp",      "keyDown",    "keyLeft",  "keyRight",  "keyDefense",
                                                "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID",
-                                               "soundVolume", "musicVolume", "soundMuted"};
+                                               "soundVolume", "musicVolume", "soundMuted", "gameSpeed"};
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
@@ -185,6 +188,9 @@ void dataObj::readConfig(const char* fileName) {
             case cfgSoundMuted:
                 soundMuted = value != 0;
                 break;
+            case cfgGameSpeed:  // only a speed the game offers
+                if (gameSpeed::offered(value)) speedPercent = value;
+                break;
             default:  // one of the eight key slots
                 if (acceptableKeyCode(value)) {
                     keys[setting - cfgKeyUp] = value;
@@ -243,10 +249,12 @@ void dataObj::saveConfig(const char* fileName) {
     values[cfgSoundVolume] = soundVolume;
     values[cfgMusicVolume] = musicVolume;
     values[cfgSoundMuted] = soundMuted ? 1 : 0;
+    values[cfgGameSpeed] = speedPercent;
 
     std::ostringstream out;
-    for (int i = 0; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
+    for (int i = 0; i < numFirstSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
     pad.writeSettings(out);
+    for (int i = numFirstSettings; i < numSettings; ++i) out << settingNames[i] << ' ' << values[i] << '\n';
     // An unwritable folder, or a folder in the file's place: the settings stay in memory only.
     const std::string tempName = std::string(fileName) + ".tmp";
     if (!regularFile::create(tempName.c_str(), out.str())) return;
