@@ -25,6 +25,7 @@ settingsSeeds() {
     printf 'colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\nkeyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\ncampaignID 0\ncharID 0\n' >"$dir/default.txt"
     printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
     printf 'soundVolume 35\nmusicVolume 170\n' >"$dir/volumes.txt"
+    printf 'padTriggers 2,5\ngameSpeed 50\ngameSpeed 60 gameSpeed\n' >"$dir/speed.txt"
     printf 'padUp b9,a3-\npadFire b2\npadCircle b4,a2\npadAim a0+,a1-\npadDeadZone 140\npadTriggers -,4\npadQuit keyUp 5\n' >"$dir/pad.txt"
 }
 
@@ -32,6 +33,7 @@ scoresSeeds() {
     local dir=$1
     printf 'vorkScores 1\n0 240 81 0 Rizidi\n1 185 42 9 Mary Ann\n1 61 7 3 Bob\n' >"$dir/table.txt"
     printf '1  100   5 4   Good  \r\n5 300 1 1 Other\n1 -3 1 1 Minus\n1 300 1 1\n' >"$dir/handEdited.txt"
+    printf 'vorkScores 1\n1 300 20 6 Slow Sam\tspeed 50\n1 90 2 2 Ann\tlater x\tspeed 75\n1 9 1 1 Bad\tspeed 0\n' >"$dir/speeds.txt"
 }
 
 # Replays begin with the target's mode byte: odd has the target stamp the

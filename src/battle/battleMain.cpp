@@ -127,6 +127,7 @@ int battleMain::init() {
     // Loading the datafile again unloads the copy the last battle used, so
     // nothing may point into it any more.
     releaseBattle();
+    helpShown = helpAsked = false;
     datafile = dataObject ? dataObject->setDatafile(dataObject->getPaths().pictureFile().c_str()) : nullptr;
     world.random.reseed(static_cast<unsigned>(time(nullptr)));
     if (!datafile) {

@@ -12,6 +12,7 @@
 #include "input/inputObj.h"
 #include "input/padBindings.h"
 #include "shell/dataObj.h"
+#include "shell/gameSpeed.h"
 #include "shell/videoSettings.h"
 
 namespace {
@@ -21,7 +22,8 @@ std::vector<int> settingsOf(dataObj& d) {
     inputObj* in = d.getInputObj();
     std::vector<int> all = {v->getColorDepth(), v->getResolutionX(), v->getResolutionY(), v->getGfxDriver(),
                             in->getControlThreshold(), d.getCampaignID(), d.getCharID(),
-                            d.getSoundVolume(),       d.getMusicVolume(),    d.getSoundMuted() ? 1 : 0};
+                            d.getSoundVolume(),       d.getMusicVolume(),    d.getSoundMuted() ? 1 : 0,
+                            d.getGameSpeed()};
     for (int code : *in->getKeyMap()) all.push_back(code);
     return all;
 }
@@ -46,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     if (depth != 15 && depth != 16 && depth != 24 && depth != 32) fuzzFault("an unknown colour depth was kept");
     if (first.getVideoSettings()->getResolutionX() < 1 || first.getVideoSettings()->getResolutionY() < 1)
         fuzzFault("a screen size that is not positive was kept");
+    if (!gameSpeed::offered(first.getGameSpeed())) fuzzFault("a game speed not offered was kept");
 
     first.saveConfig(saved.c_str());
     dataObj second;
