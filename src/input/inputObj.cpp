@@ -15,7 +15,7 @@ const std::array<int, numKeyActions> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, 
 const int mouseButtonBits[numMouseButtons] = {1, 2, 4};
 const int muteKey = KEY_M;
 // Esc and the help key close the help page.
-const int helpCloseKeys[] = {KEY_ESC, inputObj::helpKey};
+const int closingKeys[] = {KEY_ESC, inputObj::helpKey};
 
 // A code from a hand-edited settings file may lie outside the key table:
 // such a key is simply never down.
@@ -54,8 +54,8 @@ inputSnapshot inputObj::poll(bool newFrame) {
     muteWentDown = wentDown(muteKey, muteHeld);
     helpWentDown = wentDown(helpKey, helpHeld);
     // What is down now is no press that closes a page opened after this poll.
-    for (int i = 0; i < helpCloseKeys; ++i) {
-        closeHeld[i] = key[::helpCloseKeys[i]] != 0;
+    for (int i = 0; i < closeKeyCount; ++i) {
+        closeHeld[i] = key[closingKeys[i]] != 0;
         closeArmed[i] = false;
     }
 
@@ -76,8 +76,8 @@ bool inputObj::wentDown(int code, bool& held) {
 // polls, so it does not also leave the battle.
 bool inputObj::helpClosed() {
     bool closed = false;
-    for (int i = 0; i < helpCloseKeys; ++i) {
-        const bool isDown = key[::helpCloseKeys[i]] != 0;
+    for (int i = 0; i < closeKeyCount; ++i) {
+        const bool isDown = key[closingKeys[i]] != 0;
         if (isDown && !closeHeld[i]) closeArmed[i] = true;
         if (!isDown && closeArmed[i]) closed = true;
         closeHeld[i] = isDown;

@@ -66,9 +66,9 @@ private:
     bool helpWentDown = false;
     // The keys that close the help page: down at the last look, and gone
     // down since the page opened.
-    static const int helpCloseKeys = 2;
-    bool closeHeld[helpCloseKeys] = {};
-    bool closeArmed[helpCloseKeys] = {};
+    static const int closeKeyCount = 2;
+    bool closeHeld[closeKeyCount] = {};
+    bool closeArmed[closeKeyCount] = {};
     // Whether `code` went down since the last poll, unless an action has it.
     bool wentDown(int code, bool& held);
 };
