@@ -25,6 +25,7 @@ settingsSeeds() {
     printf 'colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\nkeyUp 23\nkeyDown 19\nkeyLeft 1\nkeyRight 4\nkeyDefense 75\nkeyMenu 56\nkeyPause 64\nkeyQuit 59\ncampaignID 0\ncharID 0\n' >"$dir/default.txt"
     printf 'keyPause 30 resX 800\r\n\r\ncontrolThreshold 7, keyUp 84 unknown 5 resY -1 colorDepth 8\n' >"$dir/mixed.txt"
     printf 'soundVolume 35\nmusicVolume 170\n' >"$dir/volumes.txt"
+    printf 'padTriggers 2,5\ngameSpeed 50\ngameSpeed 60 gameSpeed\n' >"$dir/speed.txt"
     printf 'padUp b9,a3-\npadFire b2\npadCircle b4,a2\npadAim a0+,a1-\npadDeadZone 140\npadTriggers -,4\npadQuit keyUp 5\n' >"$dir/pad.txt"
     # Only the first 64 KB count: a pair on each side of the limit.
     { printf 'resX 800 '; head -c 65530 /dev/zero | tr '\0' ' '; printf 'resY 600 charID 7\n'; } >"$dir/large.txt"
@@ -41,6 +42,7 @@ scoresSeeds() {
         head -c 70000 /dev/zero | tr '\0' 7
         printf '\n1 900 3 9 Late\n0 120 4 0 Quick'
     } >"$dir/large.txt"
+    printf 'vorkScores 1\n1 300 20 6 Slow Sam\tspeed 50\n1 90 2 2 Ann\tlater x\tspeed 75\n1 9 1 1 Bad\tspeed 0\n' >"$dir/speeds.txt"
 }
 
 # Replays begin with the target's mode byte: odd has the target stamp the

@@ -436,6 +436,26 @@ TEST_F(battleScreen, PhasePicturesAreCentredAndAbsentOnTheClosingScreen) {
     destroy_bitmap(plain);
 }
 
+// The first round's title tells a new player where the help is, in white
+// just below the picture; a later round's title says nothing more.
+TEST_F(battleScreen, OnlyTheFirstRoundsTitleNamesTheHelpKey) {
+    BITMAP* title = pic(picRoundTitle0);
+    ASSERT_NE(title, nullptr);
+    const int below = (480 - title->h) / 2 + title->h;
+    int white[2] = {};
+    for (int round : {0, 1}) {
+        battle.setRoundPhase(PHASE_INTRO);
+        battle.setBattleRound(round);
+        clear_to_color(buf, sentinel);
+        battle.drawDisplay(buf);
+        for (int y = below; y < below + 24; ++y)
+            for (int x = 0; x < buf->w; ++x) white[round] += getpixel(buf, x, y) == makecol(255, 255, 255);
+    }
+    // "F1: how to play" in the library's font leaves well over a hundred white pixels.
+    EXPECT_GT(white[0], white[1] + 100);
+    battle.setBattleRound(0);
+}
+
 // Paused, the frame is dimmed to half under "PAUSED" and the keys that go on,
 // named after the player's own bindings. The intro, frozen too, shows its
 // title instead.

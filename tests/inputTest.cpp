@@ -1,5 +1,5 @@
 // Keyboard and mouse polling into snapshots: held levels, presses and
-// releases, cursor clamping, the mute key and the key map. These tests of the
+// releases, cursor clamping, the mute and help keys and the key map. These tests of the
 // devices drive Allegro's key[] and mouse globals directly; the edges alone
 // are tested without them.
 #include <allegro.h>
@@ -180,6 +180,51 @@ TEST_F(InputTest, MuteKeyCountsOncePerPressUnlessBoundToAnAction) {
     presses = 0;
     pressM();
     EXPECT_EQ(presses, 0);
+}
+
+// F1 opens the help page once per press (not when an action has it); the
+// page closes when Esc or F1 goes down and up again while it is up, never on
+// the F1 that opened it, and the Esc that closed it leaves nothing for the
+// next poll, so it does not also leave the battle.
+TEST_F(InputTest, HelpKeyOpensAndEscOrHelpKeyClosesWithoutLeaking) {
+    key[KEY_F1] = 1;
+    poll(true);
+    EXPECT_TRUE(input.helpPressed());
+    poll(true);
+    EXPECT_FALSE(input.helpPressed()) << "held, not pressed again";
+    EXPECT_EQ(last, inputSnapshot()) << "F1 is no action";
+
+    EXPECT_FALSE(input.helpClosed()) << "the F1 that opened the page is still down";
+    key[KEY_F1] = 0;
+    EXPECT_FALSE(input.helpClosed()) << "letting go of the opening F1 closes nothing";
+
+    const int closeKeys[] = {KEY_ESC, KEY_F1};
+    for (int closeKey : closeKeys) {
+        SCOPED_TRACE(closeKey);
+        key[closeKey] = 1;
+        EXPECT_FALSE(input.helpClosed()) << "closes when let go";
+        key[closeKey] = 0;
+        EXPECT_TRUE(input.helpClosed());
+        poll(true);
+        EXPECT_FALSE(released(actionQuit)) << "the closing key reaches the battle";
+        EXPECT_FALSE(input.helpPressed());
+    }
+
+    // An Esc pressed in play before the page opened does not close it.
+    key[KEY_ESC] = 1;
+    poll(true);
+    key[KEY_ESC] = 0;
+    poll(true);
+    EXPECT_TRUE(released(actionQuit));
+    EXPECT_FALSE(input.helpClosed());
+
+    std::vector<int> map = *input.getKeyMap();
+    map[actionPause] = KEY_F1;
+    input.setKeyMap(&map);
+    key[KEY_F1] = 1;
+    poll(true);
+    EXPECT_FALSE(input.helpPressed()) << "F1 bound to pause";
+    EXPECT_TRUE(held(actionPause));
 }
 
 TEST_F(InputTest, MousePositionIsClampedToTheScreen) {

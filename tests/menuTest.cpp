@@ -22,6 +22,7 @@
 #include "menus/keyNames.h"
 #include "menus/menuState.h"
 #include "menus/scoreScreens.h"
+#include "menus/soundConfig.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
 
@@ -329,6 +330,29 @@ TEST_F(MenuTest, closeButtonLeavesEveryDialogAsAConfirmedQuit) {
     closeButton::release();
     EXPECT_EQ(keyMap(), before);
     EXPECT_FALSE(fs::exists(dir / "vorkConfig.txt"));
+}
+
+// The help page is found from the menus: "How to Play" right above "Quit",
+// the start dialog names the key, and every dialog takes F1 (no other key)
+// as the page's.
+TEST_F(MenuTest, theHelpPageIsFoundFromEveryDialog) {
+    prepare();
+    EXPECT_STREQ(rowText(m().mainMenu[mainHelpRow]), "How to Play");
+    EXPECT_EQ(m().mainMenu[mainHelpRow].dp3, reinterpret_cast<void*>(showHowToPlay));
+    EXPECT_STREQ(rowText(m().mainMenu[mainQuitRow]), "Quit");
+    EXPECT_EQ(mainQuitRow, mainHelpRow + 1);
+    EXPECT_STREQ(rowText(m().start[startHelpRow]), "F1: how to play");
+
+    DIALOG* dialogs[] = {m().mainMenu.data(), m().graphics.data(), m().controls.data(), m().start.data(),
+                         soundConfigDialog};
+    for (DIALOG* dialog : dialogs) {
+        DIALOG* idle = nullptr;
+        for (DIALOG* row = dialog; row->proc; ++row)
+            if (row->proc == close_yield_proc) idle = row;
+        ASSERT_NE(idle, nullptr);
+        EXPECT_TRUE(close_yield_proc(MSG_XCHAR, idle, KEY_F1 << 8) & D_USED_CHAR);
+        EXPECT_FALSE(close_yield_proc(MSG_XCHAR, idle, KEY_F2 << 8) & D_USED_CHAR);
+    }
 }
 
 // The list opens on the campaign the settings remember (the first for an id

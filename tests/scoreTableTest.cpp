@@ -175,6 +175,45 @@ TEST_F(ScoreFileTest, RoundTripKeepsEveryRunOfEveryCampaign) {
     EXPECT_EQ(names(again, campaignDemo), std::vector<std::string>{"Rizidi"});
 }
 
+// A run played slower keeps its speed behind a tab after the name; a run at
+// full speed is written as before, and a line without the field (an older
+// file) is a full-speed run. A bad speed spoils its line; a field the game
+// does not know is passed over.
+TEST_F(ScoreFileTest, TheGameSpeedIsKeptAfterTheNameOnlyWhenSlower) {
+    scoreTable table;
+    scoreEntry slow = run("Slow Sam", 300, 20, 6);
+    slow.speed = 50;
+    table.insert(campaignSurvival, slow);
+    table.insert(campaignSurvival, run("Quick", 100, 5, 3));
+    ASSERT_TRUE(table.save(path()));
+    EXPECT_EQ(read(), "vorkScores 1\n1 300 20 6 Slow Sam\tspeed 50\n1 100 5 3 Quick\n");
+
+    const struct {
+        const char* name;
+        std::string line;
+        bool kept;
+        int speed;
+    } cases[] = {
+        {"an older line", "1 100 5 4 Old Timer", true, 100},
+        {"three quarters", "1 100 5 4 Ann\tspeed 75", true, 75},
+        {"a later field besides", "1 100 5 4 Ann\treplay x.vrp\tspeed 50", true, 50},
+        {"an empty field", "1 100 5 4 Ann\t", true, 100},
+        {"speed 0", "1 100 5 4 Ann\tspeed 0", false, 0},
+        {"faster than full", "1 100 5 4 Ann\tspeed 150", false, 0},
+        {"not a number", "1 100 5 4 Ann\tspeed half", false, 0},
+        {"a number and more", "1 100 5 4 Ann\tspeed 50 x", false, 0},
+        {"no name before the tab", "1 100 5 4 \tspeed 50", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.line + "\n");
+        scoreTable loaded;
+        loaded.load(path());
+        ASSERT_EQ(loaded.entries(campaignSurvival).size(), c.kept ? 1u : 0u);
+        if (c.kept) EXPECT_EQ(loaded.entries(campaignSurvival)[0].speed, c.speed);
+    }
+}
+
 // Whatever is in the file, loading keeps the lines that read as runs and
 // drops the rest; the next save writes a clean file.
 TEST_F(ScoreFileTest, DamagedFilesKeepTheirValidLines) {

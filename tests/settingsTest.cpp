@@ -25,12 +25,13 @@ namespace {
 
 const std::vector<int> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
 
-// The pad's lines come last, after every older line.
+// The pad's lines come after every older line, and the game speed after them.
 const std::string padDefaultLines =
     "padUp a1-,a7-\npadDown a1+,a7+\npadLeft a0-,a6-\npadRight a0+,a6+\npadDefense b0\npadMenu b3\npadPause b7\n"
     "padQuit b6\npadFire a5+,b5\npadCircle b4,a2+\npadAim a3+,a4+\npadDeadZone 25\npadTriggers 2,5\n";
-// The scale choice and the full screen follow them: auto, in a window.
-const std::string screenDefaultLines = "scaleMode 0\nfullscreen 0\n";
+// The scale choice, the full screen and the game speed follow them: auto, in
+// a window, at full speed.
+const std::string screenDefaultLines = "scaleMode 0\nfullscreen 0\ngameSpeed 100\n";
 
 const std::string defaultFile =
     "colorDepth 24\nresX 640\nresY 480\ngfxDriver 2\ncontrolThreshold 0\n"
@@ -325,6 +326,39 @@ TEST_F(SettingsTest, MuteLineRoundTripsAndIsOptional) {
     }
 }
 
+// The game speed is the last line: a file from before it plays at full
+// speed, and a speed the game does not offer loses only its line.
+TEST_F(SettingsTest, GameSpeedLineRoundTripsAndIsOptional) {
+    const struct {
+        const char* name;
+        const char* text;
+        int speed;
+    } cases[] = {
+        {"a file without it", "soundMuted 1\npadTriggers 2,5\n", 100},
+        {"three quarters", "padTriggers 2,5\ngameSpeed 75\n", 75},
+        {"half, among the others", "gameSpeed 50 charID 2", 50},
+        {"a speed not offered", "gameSpeed 60 charID 2", 100},
+        {"none at all", "gameSpeed 0", 100},
+        {"a refused value keeps the earlier one", "gameSpeed 50 gameSpeed 101", 50},
+        {"not a number", "gameSpeed slow", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dataObj fresh;
+        writeFile(file(), c.text);
+        fresh.readConfig(file().c_str());
+        EXPECT_EQ(fresh.getGameSpeed(), c.speed);
+        fresh.saveConfig(file().c_str());
+        const std::string saved = readFile(file());
+        const std::string tail = "\nfullscreen 0\ngameSpeed " + std::to_string(c.speed) + "\n";
+        ASSERT_GE(saved.size(), tail.size());
+        EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
+        dataObj again;
+        again.readConfig(file().c_str());
+        EXPECT_EQ(again.getGameSpeed(), c.speed);
+    }
+}
+
 TEST_F(SettingsTest, SavedSettingsReadBackTheSame) {
     load("keyPause 30\n");
     EXPECT_EQ(keys()[actionPause], 30);
@@ -396,7 +430,7 @@ TEST_F(SettingsTest, ATypoLosesNothingElseOnTheNextSave) {
         "colorDepth 32\nresX 800\nresY 600\ngfxDriver 1\ncontrolThreshold 7,\n"
         "keyUp 84\nkeyDown 85\nkeyLeft 82\nkeyRight 83\nkeyDefense 3\nkeyMenu 47\nkeyPause 16\nkeyQuit 17\n"
         "campaignID 2\ncharID 1\nsoundVolume 35\nmusicVolume 70\nsoundMuted 1\n";
-    const std::string screenLines = "scaleMode 2\nfullscreen 1\n";
+    const std::string screenLines = "scaleMode 2\nfullscreen 1\ngameSpeed 75\n";
     load(custom + screenLines);
     data.saveConfig(file().c_str());
     std::string expected = custom + padDefaultLines + screenLines;

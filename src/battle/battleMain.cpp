@@ -12,6 +12,7 @@
 #include "content/loader.h"
 #include "events/eventSink.h"
 #include "content/survivalWaves.h"
+#include "help/howToPlay.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "input/inputSource.h"
@@ -19,6 +20,7 @@
 #include "kinds/playerUnit.h"
 #include "menus/keyNames.h"
 #include "shell/dataObj.h"
+#include "shell/gameSpeed.h"
 #include "shell/statusLayout.h"
 #include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
@@ -50,6 +52,9 @@ const int closingScreen = -1;  // battleRound of the campaign's closing screen
 
 // The sound's on/off notice after M stays this many drawn frames.
 const int muteNoticeFrames = 45;
+
+// The help key's hint stands this far below the first round's title.
+const int helpHintGap = 8;
 
 // The pause overlay: how dark the frame gets (of 255) and how big the word is.
 const int pauseDimAlpha = 128;
@@ -121,6 +126,7 @@ int battleMain::init() {
     // Loading the datafile again unloads the copy the last battle used, so
     // nothing may point into it any more.
     releaseBattle();
+    helpShown = helpAsked = false;
     datafile = dataObject ? dataObject->setDatafile(dataObject->getPaths().pictureFile().c_str()) : nullptr;
     world.random.reseed(static_cast<unsigned>(time(nullptr)));
     if (!datafile) {
@@ -140,10 +146,12 @@ int battleMain::init() {
     LOCK_VARIABLE(frameInRound);
     LOCK_VARIABLE(shouldPauseTimer);
     LOCK_FUNCTION(incFrameTick);
-    // Installing the same callback again only keeps the timer it already has.
-    // A library started without a system (SYSTEM_NONE) has no timer to give.
+    // Installing the same callback again only sets its speed: the game speed
+    // chosen for this game. A library started without a system (SYSTEM_NONE)
+    // has no timer to give.
+    speed = gameSpeed::offered(dataObject->getGameSpeed()) ? dataObject->getGameSpeed() : gameSpeed::full;
     if (system_driver && system_driver->id != SYSTEM_NONE &&
-        install_int_ex(incFrameTick, BPS_TO_TIMER(logicRate)) == 0)
+        install_int_ex(incFrameTick, logicTimerPeriod(speed)) == 0)
         timerInstalled = true;
 
     takePictures(datafile);
@@ -244,6 +252,9 @@ int battleMain::go() {
         frameTick = 0;
         return MENU_MSG_ENTER_MENU;
     }
+    // Under the how-to-play page the battle stands still: no phase, no
+    // frame, no poll, and the round timer holds.
+    if (helpShown) return helpPass();
     if (!advancePhases()) return leaveBattle(MENU_MSG_SHOW_MENU);
 
     // Input, logic, then the picture: what the player pressed is on the
@@ -269,7 +280,32 @@ int battleMain::go() {
         if (runIsOver()) finishRun();
         return leaveBattle(MENU_MSG_ENTER_MENU);
     }
+    if (helpAsked) openHelp();
     tellScene();
+    return MENU_MSG_BATTLE;
+}
+
+// ---- The how-to-play page ----------------------------------------------------
+
+void battleMain::openHelp() {
+    helpShown = true;
+    timerWasHeld = shouldPauseTimer;
+    shouldPauseTimer = true;
+    pointerHold::hold(false);
+    inputObj* devices = dataObject->getInputObj();
+    if (buffer && devices) howToPlay::draw(buffer, *devices->getKeyMap(), datafile, playerKeyName);
+}
+
+// The page stays in the buffer; the pass only asks whether it was closed.
+// The ticks meanwhile are dropped, so the next pass waits for one as ever.
+int battleMain::helpPass() {
+    frameTick = 0;
+    inputSource* source = activeInput();
+    if (!source || source->helpClosed()) {
+        helpShown = false;
+        shouldPauseTimer = timerWasHeld;
+    }
+    eventSink::current().setScene(helpShown ? sceneBattlePaused : sceneBattle);
     return MENU_MSG_BATTLE;
 }
 
@@ -346,6 +382,7 @@ void battleMain::pollInput(bool tick) {
     inputSource* source = activeInput();
     world.input = source ? source->poll(tick) : inputSnapshot();
     if (source && source->mutePressed()) toggleMute();
+    helpAsked = source && source->helpPressed();
 }
 
 // Pause, the pause on leaving the window, and restart.
@@ -371,6 +408,12 @@ void battleMain::applyActions() {
 }
 
 void battleMain::setCampaign(int id) { campaignID = campaigns::validID(id); }
+
+bool battleMain::takeFinishedRun(int& campaign, scoreEntry& finished) {
+    if (!run.takeFinished(campaign, finished)) return false;
+    finished.speed = speed;
+    return true;
+}
 
 bool battleMain::isSurvival() { return campaignID == campaignSurvival; }
 
@@ -470,8 +513,11 @@ void battleMain::drawDisplay(BITMAP* screenBuf) {
         phasePic = winPic;
     if (phasePic) {
         videoSettings* video = dataObject->getVideoSettings();
-        draw_sprite(screenBuf, phasePic, (video->getScreenWidth() - phasePic->w) / 2,
-                    (video->getScreenHeight() - phasePic->h) / 2);
+        const int top = (video->getScreenHeight() - phasePic->h) / 2;
+        draw_sprite(screenBuf, phasePic, (video->getScreenWidth() - phasePic->w) / 2, top);
+        // A new player learns where the help is as the first round comes up.
+        if (roundPhase == PHASE_INTRO && (battleRound == 0 || isSurvival()))
+            drawHelpHint(screenBuf, top + phasePic->h + helpHintGap);
     }
     if (isSurvival()) drawRunTitles(screenBuf);
     drawMuteNotice(screenBuf);
@@ -565,6 +611,11 @@ void battleMain::drawHPNumber(BITMAP* screenBuf, playerUnit* player) {
     const int w = text_length(font, number), h = text_height(font);
     if (w + 2 * hpTextInset <= hw && h + 2 <= hh)
         outlinedText(screenBuf, number, hx + hw - hpTextInset - w, hy + (hh - h) / 2 + 1);
+}
+
+void battleMain::drawHelpHint(BITMAP* screenBuf, int y) {
+    const std::string hint = howToPlay::hint(playerKeyName);
+    outlinedText(screenBuf, hint.c_str(), (screenBuf->w - text_length(font, hint.c_str())) / 2, y);
 }
 
 void battleMain::drawTimerBar(BITMAP* screenBuf, int ticks) {

@@ -6,6 +6,7 @@
 
 #include "battle/runRecord.h"
 #include "content/loader.h"
+#include "shell/gameSpeed.h"
 #include "units/battleWorld.h"
 
 class unitList;
@@ -61,6 +62,8 @@ public:
     void drawStatus(BITMAP* screenBuf, playerUnit* player);
     void drawMuteNotice(BITMAP* screenBuf);
     void drawPaused(BITMAP* screenBuf);
+    // "F1: how to play", centred at height y.
+    void drawHelpHint(BITMAP* screenBuf, int y);
 
     BITMAP* getBuffer() { return buffer; }
     BITMAP* getArenaBuffer() { return arenaBuffer; }
@@ -76,6 +79,8 @@ public:
     // Where the passes take their input from; null (the start) polls the
     // devices. The source is borrowed.
     void setInputSource(inputSource* source) { script = source; }
+    // Whether the how-to-play page is up (F1); the battle stands still under it.
+    bool helpIsShown() const { return helpShown; }
     int getRoundPhase() { return roundPhase; }
     int getPhaseCountdown() { return phaseCountdown; }
     // For the screen's checks: show a phase without playing up to it.
@@ -87,7 +92,11 @@ public:
     bool isSurvival();
     runRecord& getRun() { return run; }
     // A run that is over (won, or a Survival run lost), once, for the high-score table.
-    bool takeFinishedRun(int& campaign, scoreEntry& finished) { return run.takeFinished(campaign, finished); }
+    // It carries the game speed it was played at.
+    bool takeFinishedRun(int& campaign, scoreEntry& finished);
+    // The game speed in per cent that this game runs at, taken from the
+    // settings when it started: the same frames, further apart below 100.
+    int speedPercent() const { return speed; }
 
 private:
     // Drops the buffers, the unit list and every pointer into the datafile.
@@ -116,6 +125,10 @@ private:
     void finishRun();
     // The wave titles and the game-over words of a Survival run.
     void drawRunTitles(BITMAP* screenBuf);
+    // The how-to-play page: opened at the end of the pass that saw its key,
+    // then one pass each that only asks whether it was closed.
+    void openHelp();
+    int helpPass();
 
     unitList* unitListObj;
     BITMAP* buffer;
@@ -144,9 +157,13 @@ private:
     bool timerInstalled;
     int muteNotice;          // drawn frames the sound's on/off notice still shows
     int campaignID;
+    int speed = gameSpeed::full;  // in per cent
     runRecord run;
     battleWorld world;
     inputSource* script;  // borrowed; null: the devices
+    bool helpAsked = false;   // the last poll saw the help key
+    bool helpShown = false;
+    bool timerWasHeld = false;  // the round timer's hold when the page came up
 };
 
 #endif

@@ -347,3 +347,5 @@ void howToPlay::drawItems(BITMAP* page, const layout& l, DATAFILE* pictures) {
         }
     }
 }
+
+std::string howToPlay::hint(keyNamer nameOf) { return std::string(nameOf ? nameOf(openKey) : "") + ": how to play"; }

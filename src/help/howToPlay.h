@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "input/inputObj.h"
+
 // The how-to-play page: the controls as the player has bound them, what HP
 // buys and what gives it back, what the HP bar's colours and marks mean,
 // every status icon by name and the enemies, one line each. It is laid out
@@ -13,7 +15,7 @@
 class howToPlay {
 public:
     // The key that opens the page and closes it again.
-    static const int openKey = KEY_F1;
+    static const int openKey = inputObj::helpKey;
 
     // How a key code is named to the player.
     typedef const char* (*keyNamer)(int code);
@@ -41,6 +43,9 @@ public:
         bool fits = false;
         int background = 0;
     };
+
+    // The line that tells where the page is: "F1: how to play".
+    static std::string hint(keyNamer nameOf);
 
     // Lays the page out. keyMap holds the key code of each action slot.
     static layout arrange(int w, int h, const std::vector<int>& keyMap, keyNamer nameOf);

@@ -15,6 +15,8 @@ namespace {
 const std::array<int, numKeyActions> defaultKeys = {KEY_W, KEY_S, KEY_A, KEY_D, KEY_SPACE, KEY_F10, KEY_TAB, KEY_ESC};
 const int mouseButtonBits[numMouseButtons] = {1, 2, 4};
 const int muteKey = KEY_M;
+// Esc and the help key close the help page.
+const int closingKeys[] = {KEY_ESC, inputObj::helpKey};
 
 // A code from a hand-edited settings file may lie outside the key table:
 // such a key is simply never down.
@@ -52,12 +54,41 @@ inputSnapshot inputObj::poll(bool newFrame) {
     for (int b = 0; b < numMouseButtons; ++b)
         if (buttons & mouseButtonBits[b]) down |= inputSnapshot::bit(slotMouseLeft + b);
 
-    const bool muteDown = key[muteKey] != 0;
-    const bool bound = std::find(keyMap->begin(), keyMap->end(), muteKey) != keyMap->end();
-    muteWentDown = muteDown && !muteHeld && !bound;
-    muteHeld = muteDown;
+    muteWentDown = wentDown(muteKey, muteHeld);
+    helpWentDown = wentDown(helpKey, helpHeld);
+    // What is down now is no press that closes a page opened after this poll.
+    for (int i = 0; i < closeKeyCount; ++i) {
+        closeHeld[i] = key[closingKeys[i]] != 0;
+        closeArmed[i] = false;
+    }
 
     return edges.next(down, mickeyX, mickeyY, newFrame);
+}
+
+bool inputObj::wentDown(int code, bool& held) {
+    const bool isDown = key[code] != 0;
+    const bool bound = std::find(keyMap->begin(), keyMap->end(), code) != keyMap->end();
+    const bool went = isDown && !held && !bound;
+    held = isDown;
+    return went;
+}
+
+// A close key counts once it goes down while the page is up (the F1 that
+// opened it, still held, does not close it again), and closes it when it
+// comes up: the Esc that closes the page is up again before the battle
+// polls, so it does not also leave the battle.
+bool inputObj::helpClosed() {
+    bool closed = false;
+    for (int i = 0; i < closeKeyCount; ++i) {
+        const bool isDown = key[closingKeys[i]] != 0;
+        if (isDown && !closeHeld[i]) closeArmed[i] = true;
+        if (!isDown && closeArmed[i]) closed = true;
+        closeHeld[i] = isDown;
+    }
+    if (!closed) return false;
+    int dropX = 0, dropY = 0;
+    pointerHold::readMickeys(dropX, dropY);
+    return true;
 }
 
 int inputObj::setKeyMap(std::vector<int>* newMap) {

@@ -1,6 +1,8 @@
 #ifndef VORK_INPUT_INPUTOBJ_H
 #define VORK_INPUT_INPUTOBJ_H
 
+#include <allegro.h>
+
 #include <vector>
 
 #include "input/inputEdges.h"
@@ -27,6 +29,11 @@ public:
     inputSnapshot poll(bool newFrame) override;
     // M, unless the player has bound it to an action.
     bool mutePressed() override { return muteWentDown; }
+    // F1, unless the player has bound it to an action.
+    bool helpPressed() override { return helpWentDown; }
+    // Esc or F1 pressed and let go while the page is up. The movement of the
+    // mouse meanwhile is dropped, so the aim does not jump afterwards.
+    bool helpClosed() override;
     // The pointer is drawn within 0..maxX, 0..maxY.
     void setPointerBounds(int maxX, int maxY) {
         boundX = maxX;
@@ -43,6 +50,9 @@ public:
     void setControlThreshold(int t) { controlThreshold = t; }
     cursor* getCursor() { return mouseCursor; }
 
+    // The key that opens the how-to-play page, in the battle and the menus.
+    static const int helpKey = KEY_F1;
+
     // The default key of each slot: W, S, A, D, Space, F10, Tab, Esc.
     static int defaultKey(int slot);
 
@@ -54,6 +64,15 @@ private:
     int boundX = 0, boundY = 0;
     bool muteHeld = false;
     bool muteWentDown = false;
+    bool helpHeld = false;
+    bool helpWentDown = false;
+    // The keys that close the help page: down at the last look, and gone
+    // down since the page opened.
+    static const int closeKeyCount = 2;
+    bool closeHeld[closeKeyCount] = {};
+    bool closeArmed[closeKeyCount] = {};
+    // Whether `code` went down since the last poll, unless an action has it.
+    bool wentDown(int code, bool& held);
 };
 
 #endif

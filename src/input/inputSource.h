@@ -13,6 +13,12 @@ public:
     virtual inputSnapshot poll(bool newFrame) = 0;
     // Whether the last poll saw the sound's mute key go down.
     virtual bool mutePressed() { return false; }
+    // Whether the last poll saw the help key go down: the battle then shows
+    // the how-to-play page and stands still under it.
+    virtual bool helpPressed() { return false; }
+    // Asked in place of a poll while the page is up: true once the player
+    // has closed it. Nothing of it reaches the next poll's snapshot.
+    virtual bool helpClosed() { return true; }
 };
 
 #endif

@@ -9,9 +9,11 @@
 #include "display/gameScreen.h"
 #include "display/presenter.h"
 #include "events/eventSink.h"
+#include "help/howToPlay.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
 #include "input/pointerHold.h"
+#include "menus/keyNames.h"
 #include "menus/menuState.h"
 #include "shell/dataObj.h"
 #include "shell/desktopFit.h"
@@ -118,7 +120,33 @@ int close_yield_proc(int msg, DIALOG* d, int c) {
         activeMenus().mainMsg = MENU_MSG_QUIT;
         return D_CLOSE;
     }
+    // A key no other row wanted: the help key opens the page from any dialog.
+    if (msg == MSG_XCHAR && (c >> 8) == howToPlay::openKey) return showHowToPlay() | D_USED_CHAR;
     return d_yield_proc(msg, d, c);
+}
+
+int showHowToPlay() {
+    menuState& m = activeMenus();
+    // The keys are known once the menus are prepared, before any dialog shows.
+    BITMAP* canvas = gui_get_screen();
+    if (!screen || !canvas || !m.keys) return D_O_K;
+    howToPlay::draw(canvas, *m.keys, m.pictures, playerKeyName);
+    presenter::present(false);
+    // Esc or the help key again; the close button ends the game from here too.
+    clear_keybuf();
+    for (;;) {
+        if (closeButton::pressed()) {
+            m.mainMsg = MENU_MSG_QUIT;
+            return D_CLOSE;
+        }
+        if (keypressed()) {
+            const int code = readkey() >> 8;
+            if (code == KEY_ESC || code == howToPlay::openKey) break;
+        }
+        presenter::presentSoon();
+        rest(keyWaitMs);
+    }
+    return D_REDRAW;
 }
 
 int close_shadow_box_proc(int msg, DIALOG* d, int c) {

@@ -7,6 +7,7 @@
 #include "content/campaigns.h"
 #include "display/dialogRunner.h"
 #include "display/fitRule.h"
+#include "help/howToPlay.h"
 #include "input/inputObj.h"
 #include "menus/keyNames.h"
 #include "menus/scoreScreens.h"
@@ -26,12 +27,12 @@ const fixed angleMask = (256 << 16) - 1;  // keeps an angle within one turn
 const char* const rizidiDescription = "Rizidi is the overpowered 2nd-in-command of DiziRode' army.";
 
 // The main menu's buttons, one below the other under the 320-pixel title,
-// leaving a margin under the last.
+// leaving a margin under the last on a 480-pixel screen.
 const int mainButtonX = 100;
 const int mainButtonWidth = 200;
-const int mainButtonHeight = 20;
-const int mainFirstButtonY = 328;
-const int mainButtonStep = 28;
+const int mainButtonHeight = 18;
+const int mainFirstButtonY = 324;
+const int mainButtonStep = 23;
 
 // The Controls dialog's action rows: a button per slot, the key's name beside it.
 const int keyButtonX = 10;
@@ -85,7 +86,7 @@ std::vector<DIALOG> mainMenuRows() {
     const std::pair<const char*, void*> buttons[] = {
         {"Start", callback(startConfig)},   {"Graphics Settings", callback(gfxConfig)},
         {"Controls", callback(keyConfig)}, {"Sound", callback(soundConfig::open)},
-        {"Quit", callback(quit)},
+        {"How to Play", callback(showHowToPlay)}, {"Quit", callback(quit)},
     };
     int y = mainFirstButtonY;
     for (const auto& b : buttons) {
@@ -141,7 +142,7 @@ std::vector<DIALOG> controlsRows(char* thresholdText) {
     return d;
 }
 
-std::vector<DIALOG> startRows(char* description, char* best1, char* best2) {
+std::vector<DIALOG> startRows(char* description, char* best1, char* best2, char* helpHint) {
     std::vector<DIALOG> d = {
         row(d_clear_proc, 0, 0, 0, 0),
         row(d_box_proc, 0, 0, 400, 200),
@@ -157,6 +158,7 @@ std::vector<DIALOG> startRows(char* description, char* best1, char* best2) {
         row(rizidi_select_proc, 160, 20, 160, 19, text("Rizidi")),
         row(d_text_proc, 5, 374, 0, 0, best1),
         row(d_text_proc, 5, 386, 0, 0, best2),
+        label(160, 60, helpHint),
         row(close_yield_proc, 0, 0, 0, 0),
         endOfDialog(),
     };
@@ -199,7 +201,8 @@ menuState::menuState()
     : mainMenu(mainMenuRows()),
       graphics(graphicsRows(gfxDescription, scaleDescription)),
       controls(controlsRows(mouseThresholdDesc)),
-      start(startRows(charDesc, campaignBest1, campaignBest2)) {
+      start(startRows(charDesc, campaignBest1, campaignBest2, helpHint)) {
+    std::snprintf(helpHint, sizeof helpHint, "%s", howToPlay::hint(playerKeyName).c_str());
     const int depths[] = {16, 24, 32};
     for (int i = 0; i < 3; ++i)
         colours[i] = {depths[i], packed(depths[i], menuForeground), packed(depths[i], menuMiddle),

@@ -29,14 +29,15 @@ const menuColour menuPaper{255, 255, 255};
 // The bar behind the new run in the high-score table.
 const menuColour scoreMark{255, 220, 64};
 
-// Rows the code relies on, by dialog. The main menu's buttons are rows 2 to 6
+// Rows the code relies on, by dialog. The main menu's buttons are rows 2 to 7
 // from top to bottom, the order a player reads them in.
 const int mainTitleRow = 1;
 const int mainStartRow = 2;
 const int mainGraphicsRow = 3;
 const int mainControlsRow = 4;
 const int mainSoundRow = 5;
-const int mainQuitRow = 6;
+const int mainHelpRow = 6;
+const int mainQuitRow = 7;
 const int gfxDescriptionRow = 1;
 const int gfxChangeModeRow = 2;
 const int gfxDefaultRow = 3;
@@ -61,6 +62,7 @@ const int startListRow = 7;
 const int startRizidiRow = 10;
 const int startBestRow1 = 11;
 const int startBestRow2 = 12;
+const int startHelpRow = 13;  // "F1: how to play"
 
 const int arrowCanvasSize = 150;
 
@@ -148,6 +150,8 @@ public:
     char charDesc[96] = "";
     char campaignBest1[27] = "";
     char campaignBest2[27] = "";
+    // The start dialog's line that names the help key.
+    char helpHint[32] = "";
 
     // The four dialogs; their rows point into this object.
     std::vector<DIALOG> mainMenu, graphics, controls, start;
@@ -178,6 +182,10 @@ void redrawMainMenu();
 int close_yield_proc(int msg, DIALOG* d, int c);
 // The frame of the library's message boxes, which closes them the same way.
 int close_shadow_box_proc(int msg, DIALOG* d, int c);
+// The how-to-play page over the whole screen until Esc or the help key;
+// returns D_REDRAW for the dialog under it (D_CLOSE as a confirmed Quit when
+// the window's close button was pressed).
+int showHowToPlay();
 int quit();
 int gfxToMain();
 // Runs a dialog that acts only on keys pressed while it shows; returns the

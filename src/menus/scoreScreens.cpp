@@ -147,7 +147,8 @@ void scoreScreens::showTable(int campaign, int highlight) {
     const int cx = page->w / 2, left = cx - tableWidth / 2;
     textout_centre_ex(page, font, row ? row->tableTitle : "", cx, tableTop, fg, -1);
     int y = tableTop + 2 * rowHeight;
-    textprintf_ex(page, font, left, y, fg, -1, "      %-12s %7s %6s%s", "Name", "Time", "Kills", hasWaves(campaign) ? "  Wave" : "");
+    textprintf_ex(page, font, left, y, fg, -1, "      %-12s %7s %6s%s %5s", "Name", "Time", "Kills",
+                  hasWaves(campaign) ? "  Wave" : "", "Speed");
     const std::vector<scoreEntry>& runs = scores.entries(campaign);
     for (int i = 0; i < static_cast<int>(runs.size()); ++i) {
         y += rowHeight;
@@ -155,8 +156,11 @@ void scoreScreens::showTable(int campaign, int highlight) {
         if (i == highlight) rectfill(page, left - 4, y - 5, left + tableWidth + 4, y + 12, marked);
         char waves[16] = "";
         if (hasWaves(campaign)) std::snprintf(waves, sizeof waves, "  %4d", e.wave);
-        textprintf_ex(page, font, left, y, fg, -1, "%4s  %-12s %7s %6d%s", ordinal(i), e.name.c_str(),
-                      scoreTable::formatTime(e.seconds).c_str(), e.kills, waves);
+        // A run at a slower game speed says so; one at full speed shows nothing.
+        char speed[16] = "";
+        if (e.speed != scoreEntry::fullSpeed) std::snprintf(speed, sizeof speed, "%d%%", e.speed);
+        textprintf_ex(page, font, left, y, fg, -1, "%4s  %-12s %7s %6d%s %5s", ordinal(i), e.name.c_str(),
+                      scoreTable::formatTime(e.seconds).c_str(), e.kills, waves, speed);
     }
     if (runs.empty()) textout_centre_ex(page, font, "No score yet.", cx, y + rowHeight, fg, -1);
     textout_centre_ex(page, font, "Press any key", cx, tableTop + (scoreTable::maxEntries + 4) * rowHeight, fg, -1);

@@ -6,11 +6,14 @@
 #include "menus/config.h"
 #include "menus/menuState.h"
 #include "shell/dataObj.h"
+#include "shell/gameSpeed.h"
 
 namespace {
 
 char effectsText[16] = "";
 char musicText[16] = "";
+// The game speeds' labels, "100 %" and so on, fastest first.
+char speedTexts[gameSpeed::count][16] = {};
 
 void* text(const char* s) { return const_cast<char*>(s); }
 template <typename F>
@@ -31,6 +34,16 @@ int muteCheckProc(int msg, DIALOG* d, int c) {
     const int was = d->flags & D_SELECTED;
     const int result = d_check_proc(msg, d, c);
     if ((d->flags & D_SELECTED) != was) soundConfig::setMuted((d->flags & D_SELECTED) != 0);
+    return result;
+}
+
+// A game speed: one of a group of radio buttons, fastest first from
+// soundSpeedFirstRow; the one chosen is the settings' speed at once.
+int speedRadioProc(int msg, DIALOG* d, int c) {
+    const int result = d_radio_proc(msg, d, c);
+    if ((d->flags & D_SELECTED) && (msg == MSG_CLICK || msg == MSG_KEY))
+        if (dataObj* settings = activeMenus().settings)
+            settings->setGameSpeed(gameSpeed::at(static_cast<int>(d - &soundConfigDialog[soundSpeedFirstRow])));
     return result;
 }
 
@@ -55,7 +68,14 @@ DIALOG soundConfigDialog[] = {
      callback(soundConfig::musicMoved), nullptr},
     {d_rtext_proc, 290, 65, 0, 0, 0, 0, 0, 0, 0, 0, musicText, nullptr, nullptr},
     {muteCheckProc, 10, 90, 200, 12, 0, 0, 0, 0, 1, 0, text("Sound muted (M)"), nullptr, nullptr},
-    {my_button_proc, 50, 120, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {my_button_proc, 50, 185, 200, 20, 0, 0, 0, D_EXIT, 0, 0, text("Main Menu"), nullptr, callback(gfxToMain)},
+    {d_box_proc, 0, 115, 300, 60, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
+    {d_text_proc, 5, 120, 0, 0, 0, 0, 0, 0, 0, 0, text("Accessibility"), nullptr, nullptr},
+    {d_text_proc, 10, 150, 0, 0, 0, 0, 0, 0, 0, 0, text("Game speed"), nullptr, nullptr},
+    // Round radio buttons (d2 0) of group 1 (d1).
+    {speedRadioProc, 100, 148, 60, 12, 0, 0, 0, 0, 1, 0, speedTexts[0], nullptr, nullptr},
+    {speedRadioProc, 165, 148, 60, 12, 0, 0, 0, 0, 1, 0, speedTexts[1], nullptr, nullptr},
+    {speedRadioProc, 230, 148, 60, 12, 0, 0, 0, 0, 1, 0, speedTexts[2], nullptr, nullptr},
     {close_yield_proc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr},
 };
@@ -78,6 +98,12 @@ void soundConfig::takeSettings(dataObj* d) {
     std::snprintf(musicText, sizeof musicText, music <= 99 ? " %d" : "%d", music);
     DIALOG& mute = soundConfigDialog[soundMutedRow];
     mute.flags = d && d->getSoundMuted() ? mute.flags | D_SELECTED : mute.flags & ~D_SELECTED;
+    const int speed = d ? d->getGameSpeed() : gameSpeed::full;
+    for (int i = 0; i < gameSpeed::count; ++i) {
+        std::snprintf(speedTexts[i], sizeof speedTexts[i], "%d %%", gameSpeed::at(i));
+        DIALOG& choice = soundConfigDialog[soundSpeedFirstRow + i];
+        choice.flags = gameSpeed::at(i) == speed ? choice.flags | D_SELECTED : choice.flags & ~D_SELECTED;
+    }
 }
 
 void soundConfig::setMuted(bool muted) {

@@ -7,7 +7,8 @@ class dataObj;
 
 // The Sound dialog, opened by the main menu's "Sound" button: one slider for
 // the effects and one for the music, and the check box "Sound muted (M)",
-// each applied at once; "Main Menu" saves them with the other settings.
+// each applied at once; below them, under "Accessibility", the game speed
+// (taken when the next game starts). "Main Menu" saves them with the other settings.
 class soundConfig {
 public:
     // Main menu button callback; runs the dialog and returns D_O_K.
@@ -29,5 +30,7 @@ const int soundEffectsTextRow = 5;
 const int soundMusicSliderRow = 7;
 const int soundMusicTextRow = 8;
 const int soundMutedRow = 9;
+const int soundAccessFrameRow = 11;
+const int soundSpeedFirstRow = 14;  // the game speeds' buttons, fastest first
 
 #endif

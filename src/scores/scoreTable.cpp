@@ -1,6 +1,7 @@
 #include "scores/scoreTable.h"
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "content/campaigns.h"
@@ -38,6 +39,28 @@ bool readNumber(const std::string& line, std::size_t& pos, long long limit, int&
 }
 
 bool printable(char c) { return c >= ' ' && c <= '~'; }
+
+// After the name, fields that older files lack, each behind a tab (which no
+// name holds): "speed 50" for a run played at half speed. A field of a later
+// version is passed over; a speed outside 1..100 spoils the line.
+const char fieldSeparator = '\t';
+const char* const speedField = "speed ";
+
+bool readTrailingFields(const std::string& fields, scoreEntry& run) {
+    std::size_t start = 0;
+    while (start <= fields.size()) {
+        std::size_t end = fields.find(fieldSeparator, start);
+        if (end == std::string::npos) end = fields.size();
+        const std::string field = fields.substr(start, end - start);
+        if (field.compare(0, std::strlen(speedField), speedField) == 0) {
+            std::size_t pos = std::strlen(speedField);
+            if (!readNumber(field, pos, scoreEntry::fullSpeed, run.speed) || pos != field.size() || run.speed < 1)
+                return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -125,6 +148,11 @@ bool scoreTable::parseLine(const std::string& line, int& campaign, scoreEntry& r
         return false;
     std::string name = line.substr(pos);
     if (!name.empty() && name.back() == '\r') name.pop_back();  // a file saved with CR LF
+    const std::size_t fieldsAt = name.find(fieldSeparator);
+    if (fieldsAt != std::string::npos) {
+        if (!readTrailingFields(name.substr(fieldsAt + 1), read)) return false;
+        name.resize(fieldsAt);
+    }
     for (char c : name)
         if (!printable(c)) return false;
     std::size_t first = name.find_first_not_of(' ');
@@ -159,8 +187,11 @@ std::string scoreTable::text() const {
     std::ostringstream out;
     out << versionLine << '\n';
     for (const auto& table : tables)
-        for (const scoreEntry& run : table.second)
-            out << table.first << ' ' << run.seconds << ' ' << run.kills << ' ' << run.wave << ' ' << run.name << '\n';
+        for (const scoreEntry& run : table.second) {
+            out << table.first << ' ' << run.seconds << ' ' << run.kills << ' ' << run.wave << ' ' << run.name;
+            if (run.speed != scoreEntry::fullSpeed) out << fieldSeparator << speedField << run.speed;
+            out << '\n';
+        }
     return out.str();
 }
 

@@ -9,10 +9,12 @@
 
 // One finished run as the table keeps it.
 struct scoreEntry {
+    static constexpr int fullSpeed = 100;
     std::string name;
     int seconds = 0;  // time survived, or the time a won campaign took
     int kills = 0;    // Zudev defeated: the tie-break
     int wave = 0;     // the wave the run ended in; 0 where there are no waves
+    int speed = fullSpeed;  // the game speed it was played at, in per cent
 };
 
 // The ten best runs of every campaign, kept in the plain text file
@@ -55,7 +57,8 @@ public:
     // A typed name made fit for the table: printable ASCII only, without
     // blanks at either end, at most 12 characters; "Rizidi" when nothing is left.
     static std::string cleanName(const std::string& typed);
-    // One line of the file: campaign, seconds, kills, wave and the name; false
+    // One line of the file: campaign, seconds, kills, wave and the name, then
+    // (only for a run slowed down) a tab and "speed" with the per cent; false
     // for anything else.
     static bool parseLine(const std::string& line, int& campaign, scoreEntry& run);
     // Seconds as minutes and seconds, "2:05".

@@ -33,13 +33,15 @@ enum settingKey {
     cfgSoundMuted,  // 1 when M has turned the sound off
     cfgScaleMode,   // how the picture is shown; written after the pad's lines
     cfgFullscreen,
+    cfgGameSpeed,   // how fast the battle's timer runs
     numSettings
 };
 
 const char* const settingNames[numSettings] = {"colorDepth", "resX",       "resY",     "gfxDriver", "controlThreshold",
                                                "keyUp",      "keyDown",    "keyLeft",  "keyRight",  "keyDefense",
                                                "keyMenu",    "keyPause",   "keyQuit",  "campaignID", "charID",
-                                               "soundVolume", "musicVolume", "soundMuted", "scaleMode", "fullscreen"};
+                                               "soundVolume", "musicVolume", "soundMuted", "scaleMode", "fullscreen",
+                                               "gameSpeed"};
 
 // No key or number is this long; anything longer is neither.
 const size_t maxTokenLength = 32;
@@ -195,6 +197,9 @@ void dataObj::readConfig(const char* fileName) {
             case cfgFullscreen:
                 video->setFullscreen(value != 0);
                 break;
+            case cfgGameSpeed:  // only a speed the game offers
+                if (gameSpeed::offered(value)) speedPercent = value;
+                break;
             default:  // one of the eight key slots
                 if (acceptableKeyCode(value)) {
                     keys[setting - cfgKeyUp] = value;
@@ -252,6 +257,7 @@ void dataObj::saveConfig(const char* fileName) {
     values[cfgSoundMuted] = soundMuted ? 1 : 0;
     values[cfgScaleMode] = video->getScaleChoice();
     values[cfgFullscreen] = video->getFullscreen() ? 1 : 0;
+    values[cfgGameSpeed] = speedPercent;
 
     std::ostringstream out;
     // The pad's lines came before the scale's: each new line follows the older ones.

@@ -8,6 +8,7 @@
 
 #include "input/padBindings.h"
 #include "shell/gamePaths.h"
+#include "shell/gameSpeed.h"
 #include "shell/pictureIds.h"
 
 class videoSettings;
@@ -35,9 +36,10 @@ public:
     void readConfig();
     void readConfig(const char* fileName);
     // Writes every setting (the game's 15 lines, the two volumes, the mute,
-    // the pad's lines, then the scale choice and the full screen) through the
-    // one careful writer, which makes the folder first when it is missing; a
-    // file that cannot be written (or a folder in its place) changes nothing.
+    // the pad's lines, then the scale choice, the full screen and the game
+    // speed) through the one careful writer, which makes the folder first when
+    // it is missing; a file that cannot be written (or a folder in its place)
+    // changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
 
@@ -71,6 +73,10 @@ public:
     // All sound off (M in a battle, or the Sound dialog); kept across runs.
     bool getSoundMuted() { return soundMuted; }
     void setSoundMuted(bool m) { soundMuted = m; }
+    // The game's speed in per cent (shell/gameSpeed.h), for those who need
+    // it slower; the battle takes it when a game starts.
+    int getGameSpeed() { return speedPercent; }
+    void setGameSpeed(int percent) { speedPercent = percent; }
 
     // Picture `index` of a datafile, or null when there is no such bitmap.
     static BITMAP* getPic(DATAFILE* data, int index);
@@ -99,6 +105,7 @@ private:
     int soundVolume;
     int musicVolume;
     bool soundMuted = false;
+    int speedPercent = gameSpeed::full;
     DATAFILE* menuDatafile;  // the first datafile loaded; the menus keep pointers into it
 };
 

@@ -11,9 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "display/dialogRunner.h"
+#include "help/howToPlay.h"
 #include "input/inputObj.h"
+#include "menus/keyNames.h"
 #include "menus/config.h"
 #include "menus/menuState.h"
 #include "menus/soundConfig.h"
@@ -62,6 +65,7 @@ int menus(const char* datafile, int w, int h) {
         {"MAIN_GRAPHICS", m.mainMenu.data(), mainGraphicsRow},
         {"MAIN_CONTROLS", m.mainMenu.data(), mainControlsRow},
         {"MAIN_SOUND", m.mainMenu.data(), mainSoundRow},
+        {"MAIN_HELP", m.mainMenu.data(), mainHelpRow},
         {"MAIN_QUIT", m.mainMenu.data(), mainQuitRow},
         {"GFX_DESCRIPTION_ROW", m.graphics.data(), gfxDescriptionRow},
         {"GFX_CHANGE_MODE_ROW", m.graphics.data(), gfxChangeModeRow},
@@ -77,11 +81,16 @@ int menus(const char* datafile, int w, int h) {
         {"START_GO_ROW", m.start.data(), startGoRow},
         {"START_MAIN_MENU_ROW", m.start.data(), startMainMenuRow},
         {"START_LIST_ROW", m.start.data(), startListRow},
+        {"START_HELP_ROW", m.start.data(), startHelpRow},
         {"SOUND_FRAME_ROW", soundConfigDialog, 1},
         {"SOUND_EFFECTS_ROW", soundConfigDialog, soundEffectsSliderRow},
         {"SOUND_MUSIC_ROW", soundConfigDialog, soundMusicSliderRow},
         {"SOUND_MAIN_MENU_ROW", soundConfigDialog, soundMainMenuRow},
         {"SOUND_MUTED_ROW", soundConfigDialog, soundMutedRow},
+        {"SOUND_ACCESSIBILITY_ROW", soundConfigDialog, soundAccessFrameRow},
+        {"SOUND_SPEED_100_ROW", soundConfigDialog, soundSpeedFirstRow},
+        {"SOUND_SPEED_75_ROW", soundConfigDialog, soundSpeedFirstRow + 1},
+        {"SOUND_SPEED_50_ROW", soundConfigDialog, soundSpeedFirstRow + 2},
     };
     for (const namedRow& r : rows) printRow(r.name, r.dialog[r.row]);
     // The Controls dialog's button of each action and its key's name, in slot order.
@@ -100,6 +109,10 @@ int menus(const char* datafile, int w, int h) {
     printColour("MENU_BLACK", menuForeground);
     printColour("MENU_WHITE", menuPaper);
     printColour("SCORE_MARK", scoreMark);
+    // The how-to-play page's ground.
+    const std::vector<int> keys(numKeyActions, KEY_A);
+    const int page = howToPlay::arrange(w, h, keys, playerKeyName).background;
+    std::printf("HELP_BACKGROUND=\"%d,%d,%d\"\n", getr(page), getg(page), getb(page));
     // Rizidi's cape is in every picture of Rizidi and in no other picture of
     // a battle; the shot's core and the projectile's middle ring each only in
     // their own.

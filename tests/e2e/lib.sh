@@ -263,6 +263,7 @@ load_geometry() {
     START_MAIN_MENU=$(row_centre "$START_MAIN_MENU_ROW")
     SOUND_MAIN_MENU=$(row_centre "$SOUND_MAIN_MENU_ROW")
     SOUND_MUTED=$(row_centre "$SOUND_MUTED_ROW")  # the check box "Sound muted (M)"
+    SOUND_SPEED_50=$(row_centre "$SOUND_SPEED_50_ROW")  # the game speed "50 %"
     # The sliders' two ends, 2 pixels in: the effects one's left, the music one's right.
     local x y w h
     read -r x y w h <<<"$SOUND_EFFECTS_ROW"
@@ -274,13 +275,14 @@ load_geometry() {
     ROUND0_BKG=$(battle_background 0)
 }
 
-# Centre of a main menu button: Start, Graphics, Controls, Sound, Quit.
+# Centre of a main menu button: Start, Graphics, Controls, Sound, Help, Quit.
 main_menu_button() {
     case $1 in
         Start) row_centre "$MAIN_START" ;;
         Graphics) row_centre "$MAIN_GRAPHICS" ;;
         Controls) row_centre "$MAIN_CONTROLS" ;;
         Sound) row_centre "$MAIN_SOUND" ;;
+        Help) row_centre "$MAIN_HELP" ;;
         Quit) row_centre "$MAIN_QUIT" ;;
         *) fail "no main menu button $1" ;;
     esac
@@ -492,7 +494,8 @@ wait_for_main_menu() { wait_until "${1:-15}" main_menu_shown; }
 # The settings lines, in the order the game writes them: the game's 15, then
 # the effects and music volumes (80 and 60 unless given), whether the sound
 # is muted (0 unless given), the pad's default layout, the scale choice and
-# the full screen (auto and a window, 0 and 0, unless given).
+# the full screen (auto and a window, 0 and 0, unless given) and the game speed
+# (100 unless given).
 settings_text() {
     printf '%s\n' "colorDepth $1" "resX $2" "resY $3" "gfxDriver $4" "controlThreshold $5" \
         "keyUp $6" "keyDown $7" "keyLeft $8" "keyRight $9" "keyDefense ${10}" "keyMenu ${11}" \
@@ -500,7 +503,7 @@ settings_text() {
         "soundVolume ${16:-80}" "musicVolume ${17:-60}" "soundMuted ${18:-0}" \
         "padUp a1-,a7-" "padDown a1+,a7+" "padLeft a0-,a6-" "padRight a0+,a6+" "padDefense b0" "padMenu b3" \
         "padPause b7" "padQuit b6" "padFire a5+,b5" "padCircle b4,a2+" "padAim a3+,a4+" "padDeadZone 25" \
-        "padTriggers 2,5" "scaleMode ${19:-0}" "fullscreen ${20:-0}"
+        "padTriggers 2,5" "scaleMode ${19:-0}" "fullscreen ${20:-0}" "gameSpeed ${21:-100}"
 }
 
 # Fails unless the game's settings file holds exactly these values, in the

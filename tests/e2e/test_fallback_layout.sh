@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A configured mode that cannot be set (1280x1024 with an unknown driver): the
+# A configured mode that cannot be set (1280x1024 with DGA 2, a driver the
+# system offers but this display cannot set): the
 # game falls back to 640x480, and the battle is laid out for that screen, not
 # for the configured one; Graphics Settings describes 640x480, and the file
 # keeps the configured mode.
@@ -21,7 +22,7 @@ description "$(screenshot graphicsDefault640.png)" "$E2E_WORK/reference.png"
 press_until Escape main_menu_shown gfx_dialog_shown || fail "Esc did not leave Graphics Settings"
 quit_from_main_menu
 
-settings_text 24 1280 1024 999 0 23 19 1 4 75 56 64 59 0 0 >"$E2E_WORK/vorkConfig.txt"
+settings_text 24 1280 1024 1145520434 0 23 19 1 4 75 56 64 59 0 0 >"$E2E_WORK/vorkConfig.txt"
 cp "$E2E_WORK/vorkConfig.txt" "$E2E_WORK/configured.txt"
 start_vork
 wait_for_main_menu || fail "the main menu did not appear after the fall-back"

@@ -23,7 +23,7 @@ colours=$(convert "$shot" -format %k info:)
 # the game puts them; below the last, Quit, the menu grey runs on to the
 # window's bottom edge.
 bottom=-1
-for button in MAIN_START MAIN_GRAPHICS MAIN_CONTROLS MAIN_SOUND MAIN_QUIT; do
+for button in MAIN_START MAIN_GRAPHICS MAIN_CONTROLS MAIN_SOUND MAIN_HELP MAIN_QUIT; do
     read -r x y w h <<<"${!button}"
     [ "$y" -ge "$bottom" ] || fail "$button starts at y $y, above the end of the button before it"
     same_colour "$(pixel_of "$shot" $((x + w / 2)) "$y")" "$MENU_BLACK" || fail "no frame at the top of $button"

@@ -26,6 +26,7 @@ void checkTable(const scoreTable& table) {
         for (size_t k = 0; k < runs.size(); ++k) {
             const scoreEntry& e = runs[k];
             if (e.seconds < 0 || e.kills < 0 || e.wave < 0) fuzzFault("a negative number was kept");
+            if (e.speed < 1 || e.speed > scoreEntry::fullSpeed) fuzzFault("a game speed beyond 1..100 was kept");
             if (scoreTable::cleanName(e.name) != e.name) fuzzFault("a name that is not clean was kept");
             if (k > 0 && ranksAbove(id, e, runs[k - 1])) fuzzFault("the runs are out of order");
         }
@@ -40,7 +41,7 @@ bool sameTables(const scoreTable& a, const scoreTable& b) {
         if (x.size() != y.size()) return false;
         for (size_t k = 0; k < x.size(); ++k)
             if (x[k].name != y[k].name || x[k].seconds != y[k].seconds || x[k].kills != y[k].kills ||
-                x[k].wave != y[k].wave)
+                x[k].wave != y[k].wave || x[k].speed != y[k].speed)
                 return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "input/inputObj.h"
 #include "input/padBindings.h"
 #include "shell/dataObj.h"
+#include "shell/gameSpeed.h"
 #include "shell/videoSettings.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::vector<int> settingsOf(dataObj& d) {
     std::vector<int> all = {v->getColorDepth(), v->getResolutionX(), v->getResolutionY(), v->getGfxDriver(),
                             in->getControlThreshold(), d.getCampaignID(), d.getCharID(),
                             d.getSoundVolume(),       d.getMusicVolume(),    d.getSoundMuted() ? 1 : 0,
-                            v->getScaleChoice(),      v->getFullscreen() ? 1 : 0};
+                            v->getScaleChoice(),      v->getFullscreen() ? 1 : 0, d.getGameSpeed()};
     for (int code : *in->getKeyMap()) all.push_back(code);
     return all;
 }
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         fuzzFault("a graphics driver the mode selector would not offer was kept");
     const int threshold = first.getInputObj()->getControlThreshold();
     if (threshold < 0 || threshold > inputObj::maxControlThreshold) fuzzFault("a threshold out of range was kept");
+    if (!gameSpeed::offered(first.getGameSpeed())) fuzzFault("a game speed not offered was kept");
 
     first.saveConfig(saved.c_str());
     dataObj second;

@@ -1,0 +1,33 @@
+// Starts a battle the way a new game does, at the game speed given, and
+// prints how many times its battle timer ticked over the seconds given
+// (default 2): the battle timer against the clock, for a window test.
+//   vorkTimerRate 50 2   ->   ticks 30
+// Run in a folder that holds picData.dat.
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/battleMain.h"
+#include "shell/dataObj.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vorkTimerRate <speed in per cent> [seconds]\n");
+        return 2;
+    }
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 2;
+    // The timer runs with a real system driver (X11 here), not with SYSTEM_NONE.
+    if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) return 2;
+    install_timer();
+    set_color_depth(32);
+    dataObj data;
+    data.setGameSpeed(std::atoi(argv[1]));
+    battleMain battle;
+    battle.setDataObj(&data);
+    if (battle.init() != 0) return 1;
+    frameTick = 0;
+    rest(seconds * 1000);
+    std::printf("speed %d ticks %d\n", battle.speedPercent(), frameTick.load());
+    return 0;
+}
