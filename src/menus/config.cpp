@@ -7,6 +7,7 @@
 #include "events/eventSink.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
+#include "input/padMenuKeys.h"
 #include "input/pointerHold.h"
 #include "menus/menuState.h"
 #include "shell/dataObj.h"
@@ -101,16 +102,34 @@ void redrawMenu(DIALOG* d) {
 
 void redrawMainMenu() { redrawMenu(activeMenus().mainMenu.data()); }
 
+const padBindings& menuPad() {
+    static const padBindings defaults;
+    menuState* m = menuState::active();
+    return m && m->settings ? m->settings->getPadBindings() : defaults;
+}
+
+// The pad as keys, for a dialog's opening and idle passes; Start presses the
+// row the bridge's d1 names (0: none).
+int padBridge(int msg, DIALOG* d) {
+    if (msg == MSG_START) padMenuKeys::open(menuPad());
+    if (msg != MSG_IDLE || !padMenuKeys::pump(menuPad()) || d->d1 <= 0 || !active_dialog) return D_O_K;
+    return object_message(&active_dialog[d->d1], MSG_KEY, 0);
+}
+
 int close_yield_proc(int msg, DIALOG* d, int c) {
     if (msg == MSG_IDLE && closeButton::pressed()) {
         activeMenus().mainMsg = MENU_MSG_QUIT;
         return D_CLOSE;
     }
+    const int pad = padBridge(msg, d);
+    if (pad != D_O_K) return pad;
     return d_yield_proc(msg, d, c);
 }
 
 int close_shadow_box_proc(int msg, DIALOG* d, int c) {
     if (msg == MSG_IDLE && closeButton::pressed()) return D_CLOSE;
+    const int pad = padBridge(msg, d);
+    if (pad != D_O_K) return pad;
     return d_shadow_box_proc(msg, d, c);
 }
 

@@ -67,6 +67,12 @@ DIALOG button(int x, int y, int w, int h, const char* label, void* onPress) {
 }
 DIALOG label(int x, int y, const char* s) { return row(d_text_proc, x, y, 0, 0, text(s)); }
 DIALOG endOfDialog() { return row(nullptr, 0, 0, 0, 0); }
+// The close button's and the pad's row, whose Start presses `startRow`.
+DIALOG padRow(int startRow) {
+    DIALOG d = row(close_yield_proc, 0, 0, 0, 0);
+    d.d1 = startRow;
+    return d;
+}
 
 // A button callback gets no arguments, so each slot's button has its own.
 template <int slot>
@@ -93,7 +99,7 @@ std::vector<DIALOG> mainMenuRows() {
         d.push_back(button(mainButtonX, y, mainButtonWidth, mainButtonHeight, b.first, b.second));
         y += mainButtonStep;
     }
-    d.push_back(row(close_yield_proc, 0, 0, 0, 0));
+    d.push_back(padRow(mainStartRow));
     d.push_back(endOfDialog());
     return d;
 }
@@ -157,7 +163,7 @@ std::vector<DIALOG> startRows(char* description, char* best1, char* best2) {
         row(rizidi_select_proc, 160, 20, 160, 19, text("Rizidi")),
         row(d_text_proc, 5, 374, 0, 0, best1),
         row(d_text_proc, 5, 386, 0, 0, best2),
-        row(close_yield_proc, 0, 0, 0, 0),
+        padRow(startGoRow),
         endOfDialog(),
     };
     d[startPictureRow].flags = D_HIDDEN;

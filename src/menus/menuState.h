@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/inputObj.h"
+#include "input/padBindings.h"
 #include "menus/config.h"
 
 // ---- Published geometry and colours --------------------------------------------
@@ -174,10 +175,14 @@ void redrawMenu(DIALOG* d);
 void redrawMainMenu();
 // Gives the processor away while a dialog idles, like the library's yield
 // row, and closes the dialog (as a confirmed Quit) once the window's close
-// button was pressed.
+// button was pressed. It also gives the pad's menu keys to the dialog; its
+// d1 names the row the pad's Start presses (0: none).
 int close_yield_proc(int msg, DIALOG* d, int c);
-// The frame of the library's message boxes, which closes them the same way.
+// The frame of the library's message boxes, which closes them the same way
+// and brings them the pad's keys.
 int close_shadow_box_proc(int msg, DIALOG* d, int c);
+// The pad's bindings the menus read.
+const padBindings& menuPad();
 int quit();
 int gfxToMain();
 // Runs a dialog that acts only on keys pressed while it shows; returns the

@@ -7,6 +7,7 @@
 #include "content/campaigns.h"
 #include "input/closeButton.h"
 #include "menus/config.h"
+#include "input/padMenuKeys.h"
 #include "menus/menuState.h"
 
 namespace {
@@ -62,7 +63,10 @@ void describeRun(int campaign, const scoreEntry& run, char* text, int size) {
 // Any key, or the window's close button, which then ends the game.
 void waitForAnyKey() {
     clear_keybuf();
-    while (!keypressed() && !closeButton::pressed()) rest(20);
+    while (!keypressed() && !closeButton::pressed()) {
+        padMenuKeys::pump(menuPad());
+        rest(20);
+    }
     clear_keybuf();
 }
 
