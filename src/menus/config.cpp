@@ -7,6 +7,7 @@
 #include "events/eventSink.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
+#include "input/padInput.h"
 #include "input/padMenuKeys.h"
 #include "input/pointerHold.h"
 #include "menus/menuState.h"
@@ -17,6 +18,47 @@
 namespace {
 
 const int keyWaitMs = 10;  // the key-binding wait looks for a key this often
+const int padBindWaitMs = 5000;  // the pad-binding wait gives up after this long
+
+// The white box in the middle of the screen that asks for a key or button.
+// Centred on the screen actually shown, which is the configured mode unless
+// start-up had to fall back to the safe one.
+void showPrompt(const char* words) {
+    if (!screen) return;
+    const int cx = SCREEN_W / 2;
+    const int cy = SCREEN_H / 2;
+    const int paper = makecol(menuPaper.r, menuPaper.g, menuPaper.b);
+    const int ink = makecol(menuForeground.r, menuForeground.g, menuForeground.b);
+    scare_mouse();
+    rectfill(screen, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, paper);
+    rect(screen, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, ink);
+    textout_centre_ex(screen, font, words, cx, cy - 5, ink, paper);
+    unscare_mouse();
+}
+
+// What the player pushes on the pad: the button that chose the slot (A) must
+// go up first, and the new one too before the menus read the pad again. Esc,
+// the close button or the wait running out bind nothing.
+padSource waitForPadPush(const padBindings& pad) {
+    clear_keybuf();
+    bool rested = false;
+    for (int waited = 0; waited < padBindWaitMs; waited += keyWaitMs) {
+        if (closeButton::pressed() || (keypressed() && (readkey() >> 8) == KEY_ESC)) break;
+        padInput::poll(pad);
+        const padSource s = padInput::pushed(pad);
+        if (s.type == padSource::none) {
+            rested = true;
+        } else if (rested) {
+            while (padInput::pushed(pad).type != padSource::none && !closeButton::pressed()) {
+                rest(keyWaitMs);
+                padInput::poll(pad);
+            }
+            return s;
+        }
+        rest(keyWaitMs);
+    }
+    return padSource();
+}
 
 const int defaultModeDepth = 16;
 const int defaultModeCard = GFX_AUTODETECT_WINDOWED;
@@ -247,20 +289,7 @@ int keyConfig() {
 }
 
 int changeButton(int slot) {
-    if (screen) {
-        // Centred on the screen actually shown, which is the configured mode
-        // unless start-up had to fall back to the safe one.
-        const int cx = SCREEN_W / 2;
-        const int cy = SCREEN_H / 2;
-        const int paper = makecol(menuPaper.r, menuPaper.g, menuPaper.b);
-        const int ink = makecol(menuForeground.r, menuForeground.g, menuForeground.b);
-        scare_mouse();
-        rectfill(screen, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight,
-                 paper);
-        rect(screen, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, ink);
-        textout_centre_ex(screen, font, "Press any key", cx, cy - 5, ink, paper);
-        unscare_mouse();
-    }
+    showPrompt("Press any key");
     // Every key counts, Esc and keys bound elsewhere included. The window's
     // close button leaves the dialog (and then the game) without a binding.
     while (!keypressed()) {
@@ -276,10 +305,40 @@ int changeButton(int slot) {
     return D_O_K;
 }
 
+int changePad(int slot) {
+    menuState& m = activeMenus();
+    if (!m.settings || !padInput::present()) return D_O_K;
+    showPrompt("Push a button");
+    const padSource s = waitForPadPush(m.settings->getPadBindings());
+    if (closeButton::pressed()) return D_CLOSE;
+    if (s.type != padSource::none) {
+        m.settings->getPadBindings().rebind(slot, 0, s);
+        eventSink::current().report(evKeyRebound);
+    }
+    m.showPad();
+    redrawMenu(m.controls.data());
+    return D_O_K;
+}
+
+int updateDeadZoneSlider(void*, int d2) {
+    menuState& m = activeMenus();
+    if (!m.settings) return D_O_K;
+    m.settings->getPadBindings().setDeadZone(d2);
+    m.showPad();
+    if (screen) {
+        int obj = 0;
+        dialog_message(&m.controls[keyPadDeadZoneTextRow], MSG_DRAW, 0, &obj);
+        show_mouse(screen);
+    }
+    return D_O_K;
+}
+
 int defaultControls() {
     menuState& m = activeMenus();
     for (int slot = 0; slot < numKeyActions; ++slot) m.bindKey(slot, inputObj::defaultKey(slot));
     if (m.settings && m.keys) m.settings->getInputObj()->setKeyMap(m.keys);
+    if (m.settings) m.settings->getPadBindings().restoreDefaults();
+    m.showPad();
     redrawMenu(m.controls.data());
     return D_O_K;
 }

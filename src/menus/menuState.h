@@ -51,6 +51,11 @@ const int keyMouseBoxRow = 21;
 const int keySliderRow = 24;
 const int keyThresholdTextRow = 25;
 const int keyArrowRow = 26;
+// The pad's half: slot s's button in row keyPadFirstRow + s, then the dead zone.
+const int keyPadBoxRow = 28;
+const int keyPadFirstRow = 30;
+const int keyPadDeadZoneRow = keyPadFirstRow + numPadSlots + 1;
+const int keyPadDeadZoneTextRow = keyPadDeadZoneRow + 1;
 const int startFrameRow = 1;
 const int startCampaignFrameRow = 2;
 const int startGoRow = 3;
@@ -143,6 +148,12 @@ public:
     int thresholdColor = 0;
     int thresholdTimer = 0;
 
+    // Controls, the pad's half: each slot's button text and the dead zone's number.
+    char padText[numPadSlots][40] = {};
+    char deadZoneText[8] = "";
+    // Shows the pad's bindings and dead zone.
+    void showPad();
+
     // Start: the character's description and the selected campaign's best
     // run, two lines below its list, at most 26 characters each to stay clear
     // of the buttons.
@@ -207,6 +218,11 @@ int keyConfig();
 int changeButton(int slot);
 int defaultControls();
 int updateThresholdSlider(void* dp3, int d2);
+// The pad's half: the label of a pad slot (the key actions', "Fire",
+// "Circle"), binding a slot to what the player pushes, the dead zone.
+const char* padSlotLabel(int slot);
+int changePad(int slot);
+int updateDeadZoneSlider(void* dp3, int d2);
 int mouse_proc(int msg, DIALOG* d, int c);
 
 // ---- Start dialog -------------------------------------------------------------
