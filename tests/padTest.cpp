@@ -13,6 +13,7 @@
 #include "input/padBindings.h"
 #include "input/padInput.h"
 #include "input/padMenuKeys.h"
+#include "menus/keyNames.h"
 #include "units/vorkMath.h"
 
 namespace {
@@ -447,4 +448,19 @@ TEST(PadMenuKeys, DirectionsRepeatLikeAHeldKeyButtonsGiveOneKeyPerPress) {
     EXPECT_EQ(bridge.step(padMenuKeys::press, 4000, start), keyList{}) << "held when the dialog opened";
     bridge.step(0, 4010, start);
     EXPECT_EQ(bridge.step(padMenuKeys::press, 4020, start), keyList{enterKey});
+}
+
+TEST(PadNames, XboxLayoutByNameOthersByNumber) {
+    const struct {
+        padSource s;
+        const char* name;
+    } cases[] = {
+        {padSource::ofButton(0), "A"},           {padSource::ofButton(5), "RB"},
+        {padSource::ofButton(7), "Start"},       {padSource::ofButton(9), "Button 9"},
+        {padSource::ofAxis(1, -1), "Left stick up"}, {padSource::ofAxis(6, -1), "D-pad left"},
+        {padSource::ofAxis(2, 1), "LT"},         {padSource::ofAxis(4, 1), "Right stick down"},
+        {padSource::ofAxis(8, 1), "Axis 8+"},    {padSource::ofAxis(11, -1), "Axis 11-"},
+        {padSource(), "(none)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(padName(c.s), c.name) << c.s.text();
 }
