@@ -208,6 +208,23 @@ TEST_F(PadTest, NoPadGivesNothing) {
     EXPECT_EQ(padInput::poll(bindings).held, 0);
 }
 
+// The library's dialogs would read B as a press; hidden, they see the pad
+// at rest, and the game's next poll has it back as it was.
+TEST_F(PadTest, HiddenFromDialogsUntilTheGamePollsAgain) {
+    setButton(1, true);
+    setAxis(0, -full);
+    joy[0].stick[0].axis[0].d1 = 1;
+    padInput::hideFromDialogs();
+    EXPECT_EQ(num_joysticks, 0);
+    EXPECT_EQ(joy[0].button[1].b, 0);
+    EXPECT_EQ(joy[0].stick[0].axis[0].d1, 0);
+    EXPECT_TRUE(padInput::present());
+    const padState s = padInput::poll(bindings);
+    EXPECT_EQ(num_joysticks, 1);
+    EXPECT_EQ(joy[0].button[1].b, 1);
+    EXPECT_EQ(s.held, bit(actionLeft));
+}
+
 TEST_F(PadTest, ReboundSourcesDriveTheirNewSlots) {
     bindings.rebind(slotMouseLeft, 0, padSource::ofButton(2));  // X fires
     bindings.setAim(padSource::ofAxis(0, -1), padSource::ofAxis(1, 1));  // left stick aims, x mirrored

@@ -66,6 +66,7 @@ unsigned padMenuKeys::poll(const padBindings& bindings) {
     if (padInput::buttonDown(buttonA)) levels |= press;
     if (padInput::buttonDown(buttonB)) levels |= back;
     if (padInput::buttonDown(buttonStart)) levels |= start;
+    padInput::hideFromDialogs();
     return levels;
 }
 

@@ -310,6 +310,7 @@ int changePad(int slot) {
     if (!m.settings || !padInput::present()) return D_O_K;
     showPrompt("Push a button");
     const padSource s = waitForPadPush(m.settings->getPadBindings());
+    padInput::hideFromDialogs();
     if (closeButton::pressed()) return D_CLOSE;
     if (s.type != padSource::none) {
         m.settings->getPadBindings().rebind(slot, 0, s);

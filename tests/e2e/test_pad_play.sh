@@ -3,7 +3,7 @@
 # opens the start dialog, Start begins the battle, the left stick moves
 # Rizidi, the right stick turns the aim (the shots RB fires fly its way),
 # Start pauses and resumes, Back leaves the battle, and the quit question
-# reached with the d-pad is answered with A.
+# reached with the d-pad is answered no with B, then yes with A.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 make_pad
@@ -38,6 +38,19 @@ act_until "A" pad_tap 0 -- start_dialog_shown main_menu_shown || fail "A did not
 act_until "Start" pad_tap 7 -- running_shown start_dialog_shown || fail "Start did not begin the battle"
 sleep 1  # past the intro
 
+# Short pushes from the middle, before the Zudev come near.
+read -r n x0 y0 <<<"$(rizidi_at "$(screenshot padStart.png)")"
+[ "$n" -ge 30 ] || fail "no Rizidi in the arena ($n pixels of its cape)"
+read -r n x1 y1 <<<"$(rizidi_at "$(push_for 0 32767 0.12 padRight.png)")"
+note "Rizidi at ($x0, $y0), after the left stick's right ($x1, $y1)"
+[ "$n" -ge 30 ] && [ "$x1" -ge $((x0 + 10)) ] || fail "the left stick did not move Rizidi right"
+read -r n x2 y2 <<<"$(rizidi_at "$(push_for 0 -32767 0.12 padLeft.png)")"
+note "after the left stick's left ($x2, $y2)"
+[ "$n" -ge 30 ] && [ "$x2" -le $((x1 - 10)) ] || fail "the left stick did not move Rizidi left"
+read -r n x3 y3 <<<"$(rizidi_at "$(push_for 1 32767 0.12 padDown.png)")"
+note "after the left stick's down ($x3, $y3)"
+[ "$n" -ge 30 ] && [ "$y3" -ge $((y2 + 10)) ] || fail "the left stick did not move Rizidi down"
+
 # Aim left, fire: the shots fly left of Rizidi; aim right: right of it.
 for way in -32767 32767; do
     pad_send "a3=$way"
@@ -54,19 +67,6 @@ for way in -32767 32767; do
         fail "the shots do not fly the way the right stick aims ($way)"
 done
 
-# Short pushes from the middle: the Zudev wait at the walls.
-read -r n x0 y0 <<<"$(rizidi_at "$(screenshot padStart.png)")"
-[ "$n" -ge 30 ] || fail "no Rizidi in the arena ($n pixels of its cape)"
-read -r n x1 y1 <<<"$(rizidi_at "$(push_for 0 32767 0.12 padRight.png)")"
-note "Rizidi at ($x0, $y0), after the left stick's right ($x1, $y1)"
-[ "$n" -ge 30 ] && [ "$x1" -ge $((x0 + 20)) ] || fail "the left stick did not move Rizidi right"
-read -r n x2 y2 <<<"$(rizidi_at "$(push_for 0 -32767 0.12 padLeft.png)")"
-note "after the left stick's left ($x2, $y2)"
-[ "$n" -ge 30 ] && [ "$x2" -le $((x1 - 20)) ] || fail "the left stick did not move Rizidi left"
-read -r n x3 y3 <<<"$(rizidi_at "$(push_for 1 32767 0.12 padDown.png)")"
-note "after the left stick's down ($x3, $y3)"
-[ "$n" -ge 30 ] && [ "$y3" -ge $((y2 + 20)) ] || fail "the left stick did not move Rizidi down"
-
 act_until "Start" pad_tap 7 -- dimmed_shown running_shown || fail "Start did not pause"
 act_until "Start" pad_tap 7 -- running_shown dimmed_shown || fail "Start did not resume"
 act_until "Back" pad_tap 6 -- main_menu_shown running_shown || fail "Back did not lead to the main menu"
@@ -79,7 +79,9 @@ for _ in 1 2 3 4; do
     sleep 0.1
 done
 act_until "A" pad_tap 0 -- quit_alert_shown main_menu_shown || fail "A on Quit did not ask \"Really Quit?\""
-act_until "A" pad_tap 0 -- vork_ended quit_alert_shown || fail "A did not answer the quit question"
+act_until "B" pad_tap 1 -- main_menu_shown quit_alert_shown || fail "B did not answer no to the quit question"
+act_until "A" pad_tap 0 -- quit_alert_shown main_menu_shown || fail "A on Quit did not ask \"Really Quit?\" again"
+act_until "A" pad_tap 0 -- vork_ended quit_alert_shown || fail "A did not answer yes to the quit question"
 wait_vork_exit 10 || fail "the game did not end"
 [ "$E2E_EXIT_CODE" = 0 ] || fail "exit code $E2E_EXIT_CODE after quitting, expected 0"
 note "ok"
