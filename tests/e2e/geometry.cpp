@@ -70,6 +70,7 @@ int menus(const char* datafile, int w, int h) {
         {"KEYS_MOUSE_ROW", m.controls.data(), keyMouseBoxRow},
         {"KEYS_DEFAULT_CONTROLS_ROW", m.controls.data(), keyDefaultRow},
         {"KEYS_MAIN_MENU_ROW", m.controls.data(), keyMainMenuRow},
+        {"KEYS_ARROW_ROW", m.controls.data(), keyArrowRow},
         {"START_FRAME_ROW", m.start.data(), startFrameRow},
         {"START_CAMPAIGNS_ROW", m.start.data(), startCampaignFrameRow},
         {"START_GO_ROW", m.start.data(), startGoRow},
