@@ -430,6 +430,26 @@ TEST_F(battleField, aimMarkerDiagonalAndWithoutOwner) {
     EXPECT_EQ(orphan->getDrawAngle(), itofix(17));
 }
 
+// A pushed aim stick turns the marker toward it, over the mouse's movement;
+// at rest the mouse has the marker again.
+TEST_F(battleField, aimMarkerTurnsTowardThePushedStick) {
+    unit* owner = makeRizidi();
+    unit* marker = makeMarker(owner, 0);  // up
+    world.controlThreshold = 0;
+    world.input.stickX = 1024;  // right
+    aim(-5, 0);                 // the mouse flicks left meanwhile
+    int before = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        marker->processInput(&world, &units);
+        EXPECT_GT(marker->getDrawAngle(), before) << "frame " << frame;
+        before = marker->getDrawAngle();
+    }
+    EXPECT_NEAR(marker->getDrawAngle(), itofix(64), itofix(4));
+    world.input.stickX = 0;
+    marker->processInput(&world, &units);
+    EXPECT_EQ(marker->getDrawAngle(), -itofix(64)) << "the mouse's flick snaps it left";
+}
+
 // ---------------------------------------------------------------------------
 // Circling projectiles and the explosion.
 

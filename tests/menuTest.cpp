@@ -250,6 +250,29 @@ TEST_F(MenuTest, defaultControlsRestoresKeysButNotTheThreshold) {
     EXPECT_EQ(data.getInputObj()->getControlThreshold(), 42);
 }
 
+// The pad's column shows each slot's first input by name; Default Controls
+// restores the layout and the dead zone, and the slider sets the dead zone.
+TEST_F(MenuTest, padColumnShowsTheLayoutAndDefaultControlsRestoresIt) {
+    padBindings& pad = data.getPadBindings();
+    pad.rebind(slotMouseRight, 0, padSource::ofButton(2));
+    pad.setDeadZone(40);
+    prepare();
+    EXPECT_STREQ(rowText(m().controls[keyPadFirstRow + slotMouseRight]), "Circle: X");
+    EXPECT_STREQ(rowText(m().controls[keyPadFirstRow + actionUp]), "Up: Left stick up");
+    EXPECT_EQ(m().controls[keyPadDeadZoneRow].d2, 40);
+    EXPECT_STREQ(rowText(m().controls[keyPadDeadZoneTextRow]), "40%");
+
+    EXPECT_EQ(updateDeadZoneSlider(nullptr, 10), D_O_K);
+    EXPECT_EQ(pad.deadZone(), 10);
+    EXPECT_EQ(defaultControls(), D_O_K);
+    EXPECT_EQ(pad, padBindings());
+    EXPECT_STREQ(rowText(m().controls[keyPadFirstRow + slotMouseRight]), "Circle: LB");
+    EXPECT_STREQ(rowText(m().controls[keyPadDeadZoneTextRow]), "25%");
+    // Without a pad there is nothing to bind, and nothing waits.
+    EXPECT_EQ(changePad(slotMouseRight), D_O_K);
+    EXPECT_EQ(pad, padBindings());
+}
+
 TEST_F(MenuTest, everyMainMenuButtonSavesTheSettings) {
     prepare();
     DIALOG* mainMenuButtons[] = {&m().graphics[gfxMainMenuRow], &m().controls[keyMainMenuRow],

@@ -12,6 +12,8 @@
 #include "input/inputObj.h"
 #include "input/padBindings.h"
 #include "input/padInput.h"
+#include "input/padMenuKeys.h"
+#include "menus/keyNames.h"
 #include "units/vorkMath.h"
 
 namespace {
@@ -159,7 +161,7 @@ TEST_F(PadTest, TriggersAreButtonsPressedPastTheirMiddle) {
     for (const auto& c : cases) {
         setAxis(5, c.pos);  // right trigger: fire
         setAxis(2, c.pos);  // left trigger: circling projectiles
-        const uint16_t expected = c.pressed ? static_cast<uint16_t>(bit(padSlotFire) | bit(padSlotCircle)) : 0;
+        const uint16_t expected = c.pressed ? static_cast<uint16_t>(bit(slotMouseLeft) | bit(slotMouseRight)) : 0;
         EXPECT_EQ(read().held, expected) << c.pos;
     }
 }
@@ -173,8 +175,8 @@ TEST_F(PadTest, ButtonsDriveTheirSlots) {
         {1, 0},                   // B: nothing in a battle
         {2, 0},                   // X
         {3, bit(actionMenu)},     // Y: restart
-        {4, bit(padSlotCircle)},  // LB
-        {5, bit(padSlotFire)},    // RB
+        {4, bit(slotMouseRight)},  // LB
+        {5, bit(slotMouseLeft)},    // RB
         {6, bit(actionQuit)},     // Back: leave
         {7, bit(actionPause)},    // Start
         {10, 0},                  // the right stick's button
@@ -206,13 +208,30 @@ TEST_F(PadTest, NoPadGivesNothing) {
     EXPECT_EQ(padInput::poll(bindings).held, 0);
 }
 
+// The library's dialogs would read B as a press; hidden, they see the pad
+// at rest, and the game's next poll has it back as it was.
+TEST_F(PadTest, HiddenFromDialogsUntilTheGamePollsAgain) {
+    setButton(1, true);
+    setAxis(0, -full);
+    joy[0].stick[0].axis[0].d1 = 1;
+    padInput::hideFromDialogs();
+    EXPECT_EQ(num_joysticks, 0);
+    EXPECT_EQ(joy[0].button[1].b, 0);
+    EXPECT_EQ(joy[0].stick[0].axis[0].d1, 0);
+    EXPECT_TRUE(padInput::present());
+    const padState s = padInput::poll(bindings);
+    EXPECT_EQ(num_joysticks, 1);
+    EXPECT_EQ(joy[0].button[1].b, 1);
+    EXPECT_EQ(s.held, bit(actionLeft));
+}
+
 TEST_F(PadTest, ReboundSourcesDriveTheirNewSlots) {
-    bindings.rebind(padSlotFire, 0, padSource::ofButton(2));  // X fires
+    bindings.rebind(slotMouseLeft, 0, padSource::ofButton(2));  // X fires
     bindings.setAim(padSource::ofAxis(0, -1), padSource::ofAxis(1, 1));  // left stick aims, x mirrored
     setButton(2, true);
     setAxis(0, full);
     const padState s = read();
-    EXPECT_EQ(s.held & bit(padSlotFire), bit(padSlotFire));
+    EXPECT_EQ(s.held & bit(slotMouseLeft), bit(slotMouseLeft));
     EXPECT_EQ(s.stickX, -padStickRange);
     setButton(2, false);
     setAxis(0, 0);
@@ -253,13 +272,103 @@ TEST_F(PadTest, AimTurnsTowardTheHeldStickAndHoldsWhenReleased) {
     EXPECT_EQ(turnAimToStick(angle, rest.stickX, rest.stickY), angle);
 }
 
+// The pad through the devices' snapshot: its buttons join the keys' and the
+// mouse's levels before the edges, so they press and release as keys do.
+class PadSnapshotTest : public PadTest {
+protected:
+    void SetUp() override {
+        PadTest::SetUp();
+        for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+        mouse_b = 0;
+        devices.setPadBindings(&bindings);
+    }
+    void TearDown() override {
+        key[KEY_SPACE] = key[KEY_D] = 0;
+        PadTest::TearDown();
+    }
+    inputSnapshot poll() { return devices.poll(true); }
+
+    inputObj devices;
+};
+
+TEST_F(PadSnapshotTest, PadButtonsReleaseLikeKeysAndJoinThem) {
+    const struct {
+        int button;  // -1: the left trigger
+        int slot;
+    } cases[] = {{0, actionDefense}, {4, slotMouseRight}, {-1, slotMouseRight}, {5, slotMouseLeft}, {7, actionPause}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.button < 0) setAxis(2, full); else setButton(c.button, true);
+        inputSnapshot s = poll();
+        EXPECT_EQ(s.held, bit(c.slot));
+        EXPECT_EQ(s.pressed, bit(c.slot));
+        EXPECT_EQ(s.released, 0);
+        if (c.button < 0) setAxis(2, -full); else setButton(c.button, false);
+        s = poll();
+        EXPECT_EQ(s.held, 0);
+        EXPECT_EQ(s.released, bit(c.slot));
+        EXPECT_EQ(poll().released, 0) << "once";
+    }
+    // Keyboard and pad at once: D and the stick's left both hold.
+    key[KEY_D] = 1;
+    setAxis(0, -full);
+    EXPECT_EQ(poll().held, static_cast<uint16_t>(bit(actionLeft) | bit(actionRight)));
+}
+
+TEST_F(PadSnapshotTest, AimStickReachesTheSnapshotBeyondTheDeadZone) {
+    const struct {
+        int x, y;  // axes 3 and 4, which the driver splits over two sticks
+        bool pushed;
+    } cases[] = {{full, 0, true}, {0, -full, true}, {-full, full, true}, {31, -31, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        setAxis(3, c.x);
+        setAxis(4, c.y);
+        const inputSnapshot s = poll();
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(s.held, 0) << "the aim stick moves nothing";
+        EXPECT_EQ(s.stickX, c.pushed ? (c.x > 0 ? padStickRange : c.x < 0 ? -padStickRange : 0) : 0);
+        EXPECT_EQ(s.stickY, c.pushed ? (c.y > 0 ? padStickRange : c.y < 0 ? -padStickRange : 0) : 0);
+    }
+    setAxis(1, -31);  // the left stick's dead zone: no step either
+    EXPECT_EQ(poll(), inputSnapshot());
+}
+
+// A started from a menu (A on GO!!!, Space likewise) is held into the
+// battle: it must neither press nor, when let go, release there.
+TEST_F(PadSnapshotTest, WhatIsHeldAtTheBattlesStartActsOnlyAfterGoingUp) {
+    setButton(0, true);
+    key[KEY_SPACE] = 1;
+    poll();
+    devices.startBattle();
+    inputSnapshot s = poll();
+    EXPECT_EQ(s.held | s.pressed | s.released, 0);
+    setButton(0, false);
+    key[KEY_SPACE] = 0;
+    s = poll();
+    EXPECT_EQ(s.held | s.pressed | s.released, 0) << "A and Space went up unseen";
+    setButton(0, true);
+    s = poll();
+    EXPECT_EQ(s.pressed, bit(actionDefense)) << "a new press counts";
+    setButton(0, false);
+    EXPECT_EQ(poll().released, bit(actionDefense));
+}
+
+TEST_F(PadSnapshotTest, WithoutAPadTheSnapshotIsTheKeyboardsAlone) {
+    key[KEY_D] = 1;
+    setButton(0, true);
+    setAxis(3, full);
+    num_joysticks = 0;
+    inputObj keysOnly;
+    EXPECT_EQ(poll(), keysOnly.poll(true));
+}
+
 TEST(PadBindings, RebindSwapsWithTheInputThatHadIt) {
     padBindings b;
     // A, the explosion's button, onto fire: the explosion gets fire's old right trigger.
-    b.rebind(padSlotFire, 0, padSource::ofButton(0));
-    EXPECT_EQ(b.source(padSlotFire, 0), padSource::ofButton(0));
+    b.rebind(slotMouseLeft, 0, padSource::ofButton(0));
+    EXPECT_EQ(b.source(slotMouseLeft, 0), padSource::ofButton(0));
     EXPECT_EQ(b.source(actionDefense, 0), padSource::ofAxis(5, 1));
-    EXPECT_EQ(b.source(padSlotFire, 1), padSource::ofButton(5)) << "the other input of the slot stays";
+    EXPECT_EQ(b.source(slotMouseLeft, 1), padSource::ofButton(5)) << "the other input of the slot stays";
 
     // A slot's own second input: the two trade places.
     b.rebind(actionUp, 0, padSource::ofAxis(7, -1));
@@ -301,7 +410,7 @@ TEST(PadBindings, SettingsLinesRoundTripAndAMalformedValueChangesNothing) {
     EXPECT_TRUE(b.readSetting("padAim", "a0-,a1+"));
     EXPECT_TRUE(b.readSetting("padDeadZone", "150"));  // held at the most
     EXPECT_TRUE(b.readSetting("padTriggers", "-,4"));
-    EXPECT_EQ(b.source(padSlotFire, 1).type, padSource::none);
+    EXPECT_EQ(b.source(slotMouseLeft, 1).type, padSource::none);
     EXPECT_EQ(b.deadZone(), maxPadDeadZone);
     EXPECT_FALSE(b.isTrigger(2));
     EXPECT_TRUE(b.isTrigger(4));
@@ -324,3 +433,51 @@ TEST(PadBindings, SettingsLinesRoundTripAndAMalformedValueChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using keyList = std::vector<padMenuKeys::key>;
+const padMenuKeys::key upKey{KEY_UP, 0}, enterKey{KEY_ENTER, '\r'}, escKey{KEY_ESC, 27};
+
+}  // namespace
+
+// The pad in the menus: a direction gives its arrow key at once, then again
+// only after a pause and steadily while held, never a flood; A and B give
+// Enter and Esc once per press; Start is reported; what was held when a
+// dialog opened gives nothing.
+TEST(PadMenuKeys, DirectionsRepeatLikeAHeldKeyButtonsGiveOneKeyPerPress) {
+    padMenuKeys bridge;
+    bool start = false;
+    EXPECT_EQ(bridge.step(padMenuKeys::up, 0, start), keyList{upKey});
+    int repeats = 0;
+    for (long t = 10; t < 1000; t += 10) repeats += static_cast<int>(bridge.step(padMenuKeys::up, t, start).size());
+    EXPECT_EQ(repeats, 4) << "at 0.4 s, then every 0.15 s";
+
+    EXPECT_EQ(bridge.step(padMenuKeys::press, 1010, start), keyList{enterKey});
+    EXPECT_FALSE(start);
+    EXPECT_EQ(bridge.step(padMenuKeys::press, 3000, start), keyList{}) << "A does not repeat";
+    EXPECT_EQ(bridge.step(padMenuKeys::back | padMenuKeys::start, 3010, start), keyList{escKey});
+    EXPECT_TRUE(start);
+    bridge.step(padMenuKeys::back | padMenuKeys::start, 3020, start);
+    EXPECT_FALSE(start) << "once per press";
+
+    bridge.startFrom(padMenuKeys::press);
+    EXPECT_EQ(bridge.step(padMenuKeys::press, 4000, start), keyList{}) << "held when the dialog opened";
+    bridge.step(0, 4010, start);
+    EXPECT_EQ(bridge.step(padMenuKeys::press, 4020, start), keyList{enterKey});
+}
+
+TEST(PadNames, XboxLayoutByNameOthersByNumber) {
+    const struct {
+        padSource s;
+        const char* name;
+    } cases[] = {
+        {padSource::ofButton(0), "A"},           {padSource::ofButton(5), "RB"},
+        {padSource::ofButton(7), "Start"},       {padSource::ofButton(9), "Button 9"},
+        {padSource::ofAxis(1, -1), "Left stick up"}, {padSource::ofAxis(6, -1), "D-pad left"},
+        {padSource::ofAxis(2, 1), "LT"},         {padSource::ofAxis(4, 1), "Right stick down"},
+        {padSource::ofAxis(8, 1), "Axis 8+"},    {padSource::ofAxis(11, -1), "Axis 11-"},
+        {padSource(), "(none)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(padName(c.s), c.name) << c.s.text();
+}

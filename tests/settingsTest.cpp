@@ -274,8 +274,8 @@ TEST_F(SettingsTest, PadLinesRoundTripAndAreOptional) {
          "padAim a0+,a1- padQuit keyDown padMenu 12 charID 2\n");
     const padBindings& pad = data.getPadBindings();
     EXPECT_EQ(pad.deadZone(), 40);
-    EXPECT_EQ(pad.source(padSlotFire, 0), padSource::ofButton(2));
-    EXPECT_EQ(pad.source(padSlotFire, 1).type, padSource::none);
+    EXPECT_EQ(pad.source(slotMouseLeft, 0), padSource::ofButton(2));
+    EXPECT_EQ(pad.source(slotMouseLeft, 1).type, padSource::none);
     EXPECT_EQ(pad.source(actionUp, 0), padSource::ofButton(9));
     EXPECT_EQ(pad.source(actionUp, 1), padSource::ofAxis(3, -1));
     EXPECT_EQ(pad.aimY(), padSource::ofAxis(1, -1));
@@ -283,7 +283,7 @@ TEST_F(SettingsTest, PadLinesRoundTripAndAreOptional) {
     EXPECT_FALSE(pad.isTrigger(2));
     // "a2" has no direction and "12" is no input: those lines keep the default;
     // a key name as a value goes with it, and the read goes on.
-    EXPECT_EQ(pad.source(padSlotCircle, 1), padBindings().source(padSlotCircle, 1));
+    EXPECT_EQ(pad.source(slotMouseRight, 1), padBindings().source(slotMouseRight, 1));
     EXPECT_EQ(pad.source(actionMenu, 0), padBindings().source(actionMenu, 0));
     EXPECT_EQ(pad.source(actionQuit, 0), padBindings().source(actionQuit, 0));
     EXPECT_EQ(keys()[actionUp], 84);

@@ -171,6 +171,8 @@ int battleMain::init() {
     if (video && field) video->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
     inputObj* input = dataObject->getInputObj();
     if (input && input->getCursor()) input->getCursor()->setCursorPic(dataObj::getPic(datafile, picCursor));
+    // The key or button that started the game is no action in it.
+    if (input) input->startBattle();
     return 0;
 }
 

@@ -12,7 +12,15 @@ int16_t narrow(int v) {
 
 }  // namespace
 
+void inputEdges::startFrom(uint16_t down) {
+    ignoredUntilUp = down;
+    lastHeld = 0;
+    pressedSinceFrame = 0;
+}
+
 inputSnapshot inputEdges::next(uint16_t down, int aimX, int aimY, bool newFrame) {
+    ignoredUntilUp = static_cast<uint16_t>(ignoredUntilUp & down);
+    down = static_cast<uint16_t>(down & ~ignoredUntilUp);
     inputSnapshot s;
     s.held = down;
     s.released = static_cast<uint16_t>(lastHeld & ~down);

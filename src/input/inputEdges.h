@@ -12,9 +12,14 @@
 class inputEdges {
 public:
     inputSnapshot next(uint16_t down, int aimX, int aimY, bool newFrame);
+    // A fresh start (a battle after a menu): whatever is down now was pressed
+    // for something else, so it is neither pressed nor, when it goes up,
+    // released; it counts again once it has gone up.
+    void startFrom(uint16_t down);
 
 private:
     uint16_t lastHeld = 0;
+    uint16_t ignoredUntilUp = 0;
     uint16_t pressedSinceFrame = 0;
 };
 

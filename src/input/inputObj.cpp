@@ -6,6 +6,7 @@
 #include <array>
 
 #include "input/cursor.h"
+#include "input/padInput.h"
 #include "input/pointerHold.h"
 #include "input/pointerMap.h"
 
@@ -39,20 +40,37 @@ inputObj::~inputObj() {
     delete mouseCursor;
 }
 
-inputSnapshot inputObj::poll(bool newFrame) {
+uint16_t inputObj::heldLevels(int16_t& stickX, int16_t& stickY) {
     uint16_t down = 0;
     for (size_t slot = 0; slot < keyMap->size() && slot < static_cast<size_t>(numKeyActions); ++slot)
         if (keyIsDown((*keyMap)[slot])) down |= inputSnapshot::bit(static_cast<int>(slot));
+
+    const int buttons = mouse_b;
+    for (int b = 0; b < numMouseButtons; ++b)
+        if (buttons & mouseButtonBits[b]) down |= inputSnapshot::bit(slotMouseLeft + b);
+
+    stickX = stickY = 0;
+    if (!pad) return down;
+    const padState p = padInput::poll(*pad);
+    stickX = p.stickX;
+    stickY = p.stickY;
+    return static_cast<uint16_t>(down | p.held);
+}
+
+void inputObj::startBattle() {
+    int16_t stickX = 0, stickY = 0;
+    edges.startFrom(heldLevels(stickX, stickY));
+}
+
+inputSnapshot inputObj::poll(bool newFrame) {
+    int16_t stickX = 0, stickY = 0;
+    const uint16_t down = heldLevels(stickX, stickY);
 
     int mickeyX = 0, mickeyY = 0;
     pointerHold::readMickeys(mickeyX, mickeyY);
     // The window shows the game scaled: the pointer counts in the game's pixels.
     mouseCursor->setCursorShouldBe(clamp(pointerMap::toGameX(mouse_x), 0, boundX),
                                    clamp(pointerMap::toGameY(mouse_y), 0, boundY));
-
-    const int buttons = mouse_b;
-    for (int b = 0; b < numMouseButtons; ++b)
-        if (buttons & mouseButtonBits[b]) down |= inputSnapshot::bit(slotMouseLeft + b);
 
     muteWentDown = wentDown(muteKey, muteHeld);
     helpWentDown = wentDown(helpKey, helpHeld);
@@ -62,7 +80,10 @@ inputSnapshot inputObj::poll(bool newFrame) {
         closeArmed[i] = false;
     }
 
-    return edges.next(down, mickeyX, mickeyY, newFrame);
+    inputSnapshot s = edges.next(down, mickeyX, mickeyY, newFrame);
+    s.stickX = stickX;
+    s.stickY = stickY;
+    return s;
 }
 
 bool inputObj::wentDown(int code, bool& held) {

@@ -10,13 +10,15 @@
 #include "input/inputSource.h"
 
 class cursor;
+class padBindings;
 
 // Mouse button slots, counted from slotMouseLeft.
 enum { mouseLeft = 0, mouseRight = 1, mouseMiddle = 2 };
 const int numMouseButtons = 3;
 
-// The keyboard and the mouse as the battle's input: the key map turns keys
-// into the eight key actions, each poll gives a snapshot, the pointer's
+// The keyboard, the mouse and the gamepad as the battle's input: the key map
+// turns keys into the eight key actions, the pad's bindings add the pad's
+// buttons to the same slots, each poll gives a snapshot, the pointer's
 // clamped position goes to the cursor.
 class inputObj : public inputSource {
 public:
@@ -25,8 +27,13 @@ public:
     inputObj(const inputObj&) = delete;
     inputObj& operator=(const inputObj&) = delete;
 
-    // One poll of keyboard and mouse.
+    // One poll of keyboard, mouse and pad.
     inputSnapshot poll(bool newFrame) override;
+    // A battle begins: what is held now (the key or button that chose it)
+    // acts in it only after it has gone up.
+    void startBattle();
+    // The pad's bindings, owned by the settings; none reads no pad.
+    void setPadBindings(const padBindings* bindings) { pad = bindings; }
     // M, unless the player has bound it to an action.
     bool mutePressed() override { return muteWentDown; }
     // F1, unless the player has bound it to an action.
@@ -57,7 +64,11 @@ public:
     static int defaultKey(int slot);
 
 private:
+    // The slots the keyboard, mouse and pad hold down now, and the aim stick.
+    uint16_t heldLevels(int16_t& stickX, int16_t& stickY);
+
     std::vector<int>* keyMap;
+    const padBindings* pad = nullptr;
     int controlThreshold;
     cursor* mouseCursor;
     inputEdges edges;

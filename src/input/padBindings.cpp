@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include "input/inputObj.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ const int maxPadButtons = MAX_JOYSTICK_BUTTONS;
 const int maxPadAxes = MAX_JOYSTICK_STICKS * MAX_JOYSTICK_AXIS;
 
 // The slots are the key actions in their order, then the two mouse slots.
-static_assert(actionUp == 0 && actionQuit == 7 && numKeyActions == padSlotFire && padSlotCircle == numPadSlots - 1,
+static_assert(actionUp == 0 && actionQuit == 7 && numKeyActions == slotMouseLeft && slotMouseRight == numPadSlots - 1,
               "pad slots follow the key actions");
 
 // The settings lines of the slots, in slot order.

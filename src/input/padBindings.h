@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "input/inputSnapshot.h"
+
 // One input of a gamepad: a button, or one direction of an axis. Axes are
 // numbered in one flat list over the pad's sticks (see padInput).
 struct padSource {
@@ -28,10 +30,9 @@ struct padSource {
 };
 
 // The pad's buttons in the numbering of the battle's input slots: the eight
-// key actions, then the fire and circling-projectile mouse slots.
-const int numPadSlots = 10;
-const int padSlotFire = 8;    // the left mouse button's slot
-const int padSlotCircle = 9;  // the right mouse button's slot
+// key actions, then the fire (left mouse) and circling-projectile (right
+// mouse) slots.
+const int numPadSlots = slotMouseRight + 1;
 // Each slot answers to either of two pad inputs.
 const int padSourcesPerSlot = 2;
 

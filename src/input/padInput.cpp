@@ -30,11 +30,34 @@ int beyondDeadZone(int pos, int deadZonePercent) {
     return pos < 0 ? -scaled : scaled;
 }
 
+// How many pads the library found, while they are hidden from its dialogs,
+// and the first pad's state as the game last read it.
+int hiddenPads = 0;
+JOYSTICK_INFO hiddenState;
+
 }  // namespace
 
 padState padInput::poll(const padBindings& bindings) {
+    if (hiddenPads > 0) {
+        joy[0] = hiddenState;
+        num_joysticks = hiddenPads;
+        hiddenPads = 0;
+    }
     if (present()) poll_joystick();
     return read(bindings);
+}
+
+// With no pads counted the library's poll (which its dialogs call) reads
+// none, and the dialogs see the first pad at rest; the next poll of the game
+// puts back what it had read and goes on from there.
+void padInput::hideFromDialogs() {
+    if (num_joysticks <= 0) return;
+    hiddenPads = num_joysticks;
+    hiddenState = joy[0];
+    num_joysticks = 0;
+    for (int s = 0; s < MAX_JOYSTICK_STICKS; ++s)
+        for (int a = 0; a < MAX_JOYSTICK_AXIS; ++a) joy[0].stick[s].axis[a].d1 = joy[0].stick[s].axis[a].d2 = 0;
+    for (int b = 0; b < MAX_JOYSTICK_BUTTONS; ++b) joy[0].button[b].b = 0;
 }
 
 padState padInput::read(const padBindings& bindings) {
@@ -48,7 +71,7 @@ padState padInput::read(const padBindings& bindings) {
     return state;
 }
 
-bool padInput::present() { return num_joysticks > 0; }
+bool padInput::present() { return num_joysticks > 0 || hiddenPads > 0; }
 
 int padInput::axisCount() {
     if (!present()) return 0;

@@ -29,6 +29,12 @@ public:
     static padState read(const padBindings& bindings);
 
     static bool present();
+    // The library's dialogs poll and read the first pad themselves (its
+    // first stick as arrows, its first two buttons as Space), which would
+    // press a button where the game's menus mean B as "back". So the menus
+    // hide the pads from the library while a dialog runs; the game's next
+    // poll shows them again.
+    static void hideFromDialogs();
     static int axisCount();
     // Axis n of the flat list in the library's scale (-127..127 from the
     // Linux driver); 0 for an axis the pad does not have.

@@ -12,6 +12,8 @@
 #include "help/howToPlay.h"
 #include "input/closeButton.h"
 #include "input/inputObj.h"
+#include "input/padInput.h"
+#include "input/padMenuKeys.h"
 #include "input/pointerHold.h"
 #include "menus/keyNames.h"
 #include "menus/menuState.h"
@@ -22,6 +24,49 @@
 namespace {
 
 const int keyWaitMs = 10;  // the key-binding wait looks for a key this often
+const int padBindWaitMs = 5000;  // the pad-binding wait gives up after this long
+
+// The white box in the middle of the screen that asks for a key or button.
+// Centred on the screen actually shown, which is the configured mode unless
+// start-up had to fall back to the safe one.
+void showPrompt(const char* words) {
+    BITMAP* canvas = gui_get_screen();
+    if (!canvas || !screen) return;
+    // Centred on the game's picture, the mode in use.
+    const int cx = canvas->w / 2;
+    const int cy = canvas->h / 2;
+    const int paper = makecol(menuPaper.r, menuPaper.g, menuPaper.b);
+    const int ink = makecol(menuForeground.r, menuForeground.g, menuForeground.b);
+    rectfill(canvas, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, paper);
+    rect(canvas, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, ink);
+    textout_centre_ex(canvas, font, words, cx, cy - 5, ink, paper);
+    presenter::present(true);
+}
+
+// What the player pushes on the pad: the button that chose the slot (A) must
+// go up first, and the new one too before the menus read the pad again. Esc,
+// the close button or the wait running out bind nothing.
+padSource waitForPadPush(const padBindings& pad) {
+    clear_keybuf();
+    bool rested = false;
+    for (int waited = 0; waited < padBindWaitMs; waited += keyWaitMs) {
+        if (closeButton::pressed() || (keypressed() && (readkey() >> 8) == KEY_ESC)) break;
+        padInput::poll(pad);
+        const padSource s = padInput::pushed(pad);
+        if (s.type == padSource::none) {
+            rested = true;
+        } else if (rested) {
+            while (padInput::pushed(pad).type != padSource::none && !closeButton::pressed()) {
+                rest(keyWaitMs);
+                padInput::poll(pad);
+            }
+            return s;
+        }
+        presenter::presentSoon();
+        rest(keyWaitMs);
+    }
+    return padSource();
+}
 
 const int defaultModeDepth = 16;
 const int defaultModeCard = GFX_AUTODETECT_WINDOWED;
@@ -115,6 +160,20 @@ void redrawMenu(DIALOG* d) {
 
 void redrawMainMenu() { redrawMenu(activeMenus().mainMenu.data()); }
 
+const padBindings& menuPad() {
+    static const padBindings defaults;
+    menuState* m = menuState::active();
+    return m && m->settings ? m->settings->getPadBindings() : defaults;
+}
+
+// The pad as keys, for a dialog's opening and idle passes; Start presses the
+// row the bridge's d1 names (0: none).
+int padBridge(int msg, DIALOG* d) {
+    if (msg == MSG_START) padMenuKeys::open(menuPad());
+    if (msg != MSG_IDLE || !padMenuKeys::pump(menuPad()) || d->d1 <= 0 || !active_dialog) return D_O_K;
+    return object_message(&active_dialog[d->d1], MSG_KEY, 0);
+}
+
 int close_yield_proc(int msg, DIALOG* d, int c) {
     if (msg == MSG_IDLE && closeButton::pressed()) {
         activeMenus().mainMsg = MENU_MSG_QUIT;
@@ -122,6 +181,8 @@ int close_yield_proc(int msg, DIALOG* d, int c) {
     }
     // A key no other row wanted: the help key opens the page from any dialog.
     if (msg == MSG_XCHAR && (c >> 8) == howToPlay::openKey) return showHowToPlay() | D_USED_CHAR;
+    const int pad = padBridge(msg, d);
+    if (pad != D_O_K) return pad;
     return d_yield_proc(msg, d, c);
 }
 
@@ -156,6 +217,8 @@ int close_shadow_box_proc(int msg, DIALOG* d, int c) {
     // them in the middle of the game's picture and shows it.
     if (msg == MSG_START) dialogRunner::centre(d);
     if (msg == MSG_IDLE) presenter::presentSoon();
+    const int pad = padBridge(msg, d);
+    if (pad != D_O_K) return pad;
     return d_shadow_box_proc(msg, d, c);
 }
 
@@ -284,17 +347,7 @@ int keyConfig() {
 }
 
 int changeButton(int slot) {
-    if (BITMAP* canvas = gui_get_screen(); canvas && screen) {
-        // Centred on the game's picture, the mode in use.
-        const int cx = canvas->w / 2;
-        const int cy = canvas->h / 2;
-        const int paper = makecol(menuPaper.r, menuPaper.g, menuPaper.b);
-        const int ink = makecol(menuForeground.r, menuForeground.g, menuForeground.b);
-        rectfill(canvas, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight,
-                 paper);
-        rect(canvas, cx - promptHalfWidth, cy - promptHalfHeight, cx + promptHalfWidth, cy + promptHalfHeight, ink);
-        textout_centre_ex(canvas, font, "Press any key", cx, cy - 5, ink, paper);
-    }
+    showPrompt("Press any key");
     // Every key counts, Esc and keys bound elsewhere included. The window's
     // close button leaves the dialog (and then the game) without a binding.
     while (!keypressed()) {
@@ -311,10 +364,41 @@ int changeButton(int slot) {
     return D_O_K;
 }
 
+int changePad(int slot) {
+    menuState& m = activeMenus();
+    if (!m.settings || !padInput::present()) return D_O_K;
+    showPrompt("Push a button");
+    const padSource s = waitForPadPush(m.settings->getPadBindings());
+    padInput::hideFromDialogs();
+    if (closeButton::pressed()) return D_CLOSE;
+    if (s.type != padSource::none) {
+        m.settings->getPadBindings().rebind(slot, 0, s);
+        eventSink::current().report(evKeyRebound);
+    }
+    m.showPad();
+    redrawMenu(m.controls.data());
+    return D_O_K;
+}
+
+int updateDeadZoneSlider(void*, int d2) {
+    menuState& m = activeMenus();
+    if (!m.settings) return D_O_K;
+    m.settings->getPadBindings().setDeadZone(d2);
+    m.showPad();
+    if (screen) {
+        int obj = 0;
+        dialog_message(&m.controls[keyPadDeadZoneTextRow], MSG_DRAW, 0, &obj);
+        show_mouse(screen);
+    }
+    return D_O_K;
+}
+
 int defaultControls() {
     menuState& m = activeMenus();
     for (int slot = 0; slot < numKeyActions; ++slot) m.bindKey(slot, inputObj::defaultKey(slot));
     if (m.settings && m.keys) m.settings->getInputObj()->setKeyMap(m.keys);
+    if (m.settings) m.settings->getPadBindings().restoreDefaults();
+    m.showPad();
     redrawMenu(m.controls.data());
     return D_O_K;
 }

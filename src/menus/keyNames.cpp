@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "input/padBindings.h"
+
 const char* key_names[keyNameCount] = {
     "(none)",              // 0
     "KEY_A",               // 1
@@ -143,4 +145,32 @@ const char* playerKeyName(int code) {
     const char prefix[] = "KEY_";
     const size_t prefixLength = sizeof prefix - 1;
     return std::strncmp(name, prefix, prefixLength) == 0 ? name + prefixLength : name;
+}
+
+namespace {
+
+const char* const padButtonNames[] = {"A", "B", "X", "Y", "LB", "RB", "Back", "Start"};
+// Each axis's negative and positive end.
+const char* const padAxisNames[][2] = {
+    {"Left stick left", "Left stick right"}, {"Left stick up", "Left stick down"}, {"LT", "LT"},
+    {"Right stick left", "Right stick right"}, {"Right stick up", "Right stick down"}, {"RT", "RT"},
+    {"D-pad left", "D-pad right"}, {"D-pad up", "D-pad down"},
+};
+const int namedButtons = sizeof padButtonNames / sizeof padButtonNames[0];
+const int namedAxes = sizeof padAxisNames / sizeof padAxisNames[0];
+
+}  // namespace
+
+std::string padName(const padSource& s) {
+    switch (s.type) {
+        case padSource::button:
+            if (s.number < namedButtons) return padButtonNames[s.number];
+            return "Button " + std::to_string(s.number);
+        case padSource::axis:
+            if (s.number < namedAxes) return padAxisNames[s.number][s.direction > 0 ? 1 : 0];
+            return "Axis " + std::to_string(s.number) + (s.direction > 0 ? "+" : "-");
+        case padSource::none:
+            break;
+    }
+    return "(none)";
 }

@@ -14,4 +14,13 @@ const char* keyName(int code);
 // to the player: "TAB", "F10", "ESC".
 const char* playerKeyName(int code);
 
+#include <string>
+
+struct padSource;
+
+// A pad input as the player knows it on an Xbox-style pad as Linux numbers
+// it: "A", "RB", "LT", "Left stick up", "D-pad left"; other numbers as
+// "Button 9" or "Axis 8+"; "(none)".
+std::string padName(const padSource& s);
+
 #endif

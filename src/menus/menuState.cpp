@@ -67,6 +67,12 @@ DIALOG button(int x, int y, int w, int h, const char* label, void* onPress) {
 }
 DIALOG label(int x, int y, const char* s) { return row(d_text_proc, x, y, 0, 0, text(s)); }
 DIALOG endOfDialog() { return row(nullptr, 0, 0, 0, 0); }
+// The close button's and the pad's row, whose Start presses `startRow`.
+DIALOG padRow(int startRow) {
+    DIALOG d = row(close_yield_proc, 0, 0, 0, 0);
+    d.d1 = startRow;
+    return d;
+}
 
 // A button callback gets no arguments, so each slot's button has its own.
 template <int slot>
@@ -76,6 +82,35 @@ int changeButtonOf() {
 template <int... slots>
 std::array<int (*)(), sizeof...(slots)> changeButtonCallbacks(std::integer_sequence<int, slots...>) {
     return {changeButtonOf<slots>...};
+}
+template <int slot>
+int changePadOf() {
+    return changePad(slot);
+}
+template <int... slots>
+std::array<int (*)(), sizeof...(slots)> changePadCallbacks(std::integer_sequence<int, slots...>) {
+    return {changePadOf<slots>...};
+}
+
+// The pad's half, left of the keyboard's: a button per slot, then the dead zone.
+const int padBoxX = -200, padBoxWidth = 200, padBoxHeight = 305;
+const int padButtonX = padBoxX + 5, padButtonWidth = padBoxWidth - 10;
+const int padDeadZoneY = keyFirstButtonY + keyButtonStep * numPadSlots;
+
+void addPadRows(std::vector<DIALOG>& d, char (*padText)[40], char* deadZoneText) {
+    d.push_back(row(d_box_proc, padBoxX, 0, padBoxWidth, padBoxHeight));
+    d.push_back(label(padButtonX, 5, "Gamepad"));
+    static const auto changePads = changePadCallbacks(std::make_integer_sequence<int, numPadSlots>());
+    for (int slot = 0; slot < numPadSlots; ++slot) {
+        const int y = keyFirstButtonY + keyButtonStep * slot;
+        d.push_back(button(padButtonX, y, padButtonWidth, keyButtonHeight, padText[slot], callback(changePads[slot])));
+    }
+    d.push_back(label(padButtonX, padDeadZoneY + 5, "Dead zone"));
+    DIALOG slider = row(d_slider_proc, padButtonX + 80, padDeadZoneY, 70, keyButtonHeight);
+    slider.d1 = maxPadDeadZone;
+    slider.dp2 = callback(updateDeadZoneSlider);
+    d.push_back(slider);
+    d.push_back(row(d_rtext_proc, padBoxX + padBoxWidth - 5, padDeadZoneY + 5, 0, 0, deadZoneText));
 }
 
 // Colours are filled in by redrawMenu; picture rows stay hidden until their
@@ -93,7 +128,7 @@ std::vector<DIALOG> mainMenuRows() {
         d.push_back(button(mainButtonX, y, mainButtonWidth, mainButtonHeight, b.first, b.second));
         y += mainButtonStep;
     }
-    d.push_back(row(close_yield_proc, 0, 0, 0, 0));
+    d.push_back(padRow(mainStartRow));
     d.push_back(endOfDialog());
     return d;
 }
@@ -111,7 +146,7 @@ std::vector<DIALOG> graphicsRows(char* description, char* scale) {
     };
 }
 
-std::vector<DIALOG> controlsRows(char* thresholdText) {
+std::vector<DIALOG> controlsRows(char* thresholdText, char (*padText)[40], char* deadZoneText) {
     std::vector<DIALOG> d = {
         row(d_clear_proc, 0, 0, 0, 0),
         button(100, 285, 200, 20, "Main Menu", callback(gfxToMain)),
@@ -137,6 +172,7 @@ std::vector<DIALOG> controlsRows(char* thresholdText) {
     d.push_back(row(mouse_proc, 225, 60, arrowCanvasSize, arrowCanvasSize));
     d.push_back(row(d_textbox_proc, 0, 220, 400, 35,
                     text("White arrow = above threshold. Black arrow = below threshold.")));
+    addPadRows(d, padText, deadZoneText);
     d.push_back(row(close_yield_proc, 0, 0, 0, 0));
     d.push_back(endOfDialog());
     return d;
@@ -159,7 +195,7 @@ std::vector<DIALOG> startRows(char* description, char* best1, char* best2, char*
         row(d_text_proc, 5, 374, 0, 0, best1),
         row(d_text_proc, 5, 386, 0, 0, best2),
         label(160, 60, helpHint),
-        row(close_yield_proc, 0, 0, 0, 0),
+        padRow(startGoRow),
         endOfDialog(),
     };
     d[startPictureRow].flags = D_HIDDEN;
@@ -200,7 +236,7 @@ int packed(int depth, menuColour c) {
 menuState::menuState()
     : mainMenu(mainMenuRows()),
       graphics(graphicsRows(gfxDescription, scaleDescription)),
-      controls(controlsRows(mouseThresholdDesc)),
+      controls(controlsRows(mouseThresholdDesc, padText, deadZoneText)),
       start(startRows(charDesc, campaignBest1, campaignBest2, helpHint)) {
     std::snprintf(helpHint, sizeof helpHint, "%s", howToPlay::hint(playerKeyName).c_str());
     const int depths[] = {16, 24, 32};
@@ -244,6 +280,7 @@ void menuState::prepare(dataObj* d) {
     // file keeps its value until the slider is moved.
     std::snprintf(mouseThresholdDesc, sizeof mouseThresholdDesc, "%d", input->getControlThreshold());
     controls[keySliderRow].d2 = clampThreshold(input->getControlThreshold());
+    showPad();
 
     // Without the library's timer (it is installed at start-up) the arrow
     // simply never moves.
@@ -290,6 +327,22 @@ void menuState::centreAndColourAll() {
 }
 
 const char* actionLabel(int slot) { return slot >= 0 && slot < numKeyActions ? actionLabels[slot] : ""; }
+
+const char* padSlotLabel(int slot) {
+    if (slot == slotMouseLeft) return "Fire";
+    if (slot == slotMouseRight) return "Circle";
+    return actionLabel(slot);
+}
+
+void menuState::showPad() {
+    if (!settings) return;
+    const padBindings& pad = settings->getPadBindings();
+    for (int slot = 0; slot < numPadSlots; ++slot)
+        std::snprintf(padText[slot], sizeof padText[slot], "%s: %s", padSlotLabel(slot),
+                      padName(pad.source(slot, 0)).c_str());
+    controls[keyPadDeadZoneRow].d2 = pad.deadZone();
+    std::snprintf(deadZoneText, sizeof deadZoneText, "%d%%", pad.deadZone());
+}
 
 void menuState::bindKey(int slot, int code) {
     if (slot < 0 || slot >= numKeyActions) return;

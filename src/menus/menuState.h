@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/inputObj.h"
+#include "input/padBindings.h"
 #include "menus/config.h"
 
 // ---- Published geometry and colours --------------------------------------------
@@ -52,6 +53,11 @@ const int keyMouseBoxRow = 21;
 const int keySliderRow = 24;
 const int keyThresholdTextRow = 25;
 const int keyArrowRow = 26;
+// The pad's half: slot s's button in row keyPadFirstRow + s, then the dead zone.
+const int keyPadBoxRow = 28;
+const int keyPadFirstRow = 30;
+const int keyPadDeadZoneRow = keyPadFirstRow + numPadSlots + 1;
+const int keyPadDeadZoneTextRow = keyPadDeadZoneRow + 1;
 const int startFrameRow = 1;
 const int startCampaignFrameRow = 2;
 const int startGoRow = 3;
@@ -144,6 +150,12 @@ public:
     int thresholdColor = 0;
     int thresholdTimer = 0;
 
+    // Controls, the pad's half: each slot's button text and the dead zone's number.
+    char padText[numPadSlots][40] = {};
+    char deadZoneText[8] = "";
+    // Shows the pad's bindings and dead zone.
+    void showPad();
+
     // Start: the character's description and the selected campaign's best
     // run, two lines below its list, at most 26 characters each to stay clear
     // of the buttons.
@@ -178,14 +190,18 @@ void redrawMenu(DIALOG* d);
 void redrawMainMenu();
 // Gives the processor away while a dialog idles, like the library's yield
 // row, and closes the dialog (as a confirmed Quit) once the window's close
-// button was pressed.
+// button was pressed. It also gives the pad's menu keys to the dialog; its
+// d1 names the row the pad's Start presses (0: none).
 int close_yield_proc(int msg, DIALOG* d, int c);
-// The frame of the library's message boxes, which closes them the same way.
+// The frame of the library's message boxes, which closes them the same way
+// and brings them the pad's keys.
 int close_shadow_box_proc(int msg, DIALOG* d, int c);
 // The how-to-play page over the whole screen until Esc or the help key;
 // returns D_REDRAW for the dialog under it (D_CLOSE as a confirmed Quit when
 // the window's close button was pressed).
 int showHowToPlay();
+// The pad's bindings the menus read.
+const padBindings& menuPad();
 int quit();
 int gfxToMain();
 // Runs a dialog that acts only on keys pressed while it shows; returns the
@@ -212,6 +228,11 @@ int keyConfig();
 int changeButton(int slot);
 int defaultControls();
 int updateThresholdSlider(void* dp3, int d2);
+// The pad's half: the label of a pad slot (the key actions', "Fire",
+// "Circle"), binding a slot to what the player pushes, the dead zone.
+const char* padSlotLabel(int slot);
+int changePad(int slot);
+int updateDeadZoneSlider(void* dp3, int d2);
 int mouse_proc(int msg, DIALOG* d, int c);
 
 // ---- Start dialog -------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "display/presenter.h"
 #include "input/closeButton.h"
 #include "menus/config.h"
+#include "input/padMenuKeys.h"
 #include "menus/menuState.h"
 
 namespace {
@@ -65,6 +66,7 @@ void describeRun(int campaign, const scoreEntry& run, char* text, int size) {
 void waitForAnyKey() {
     clear_keybuf();
     while (!keypressed() && !closeButton::pressed()) {
+        padMenuKeys::pump(menuPad());
         presenter::presentSoon();
         rest(20);
     }

@@ -111,6 +111,7 @@ dataObj::dataObj()
     : datafile(nullptr), video(nullptr), input(nullptr), charID(0), campaignID(0),
       soundVolume(defaultSoundVolume), musicVolume(defaultMusicVolume), menuDatafile(nullptr) {
     input = new inputObj();
+    input->setPadBindings(&pad);
     video = new videoSettings();
 }
 

@@ -76,6 +76,7 @@ int menus(const char* datafile, int w, int h) {
         {"KEYS_MOUSE_ROW", m.controls.data(), keyMouseBoxRow},
         {"KEYS_DEFAULT_CONTROLS_ROW", m.controls.data(), keyDefaultRow},
         {"KEYS_MAIN_MENU_ROW", m.controls.data(), keyMainMenuRow},
+        {"KEYS_ARROW_ROW", m.controls.data(), keyArrowRow},
         {"START_FRAME_ROW", m.start.data(), startFrameRow},
         {"START_CAMPAIGNS_ROW", m.start.data(), startCampaignFrameRow},
         {"START_GO_ROW", m.start.data(), startGoRow},
@@ -96,6 +97,13 @@ int menus(const char* datafile, int w, int h) {
     // The Controls dialog's button of each action and its key's name, in slot order.
     printSlotRows("KEYS_ACTION_ROWS", m.controls.data(), keyFirstButtonRow);
     printSlotRows("KEYS_NAME_ROWS", m.controls.data(), keyFirstNameRow);
+    // The pad's button of each slot (the key actions, fire, circle), in slot order.
+    std::printf("KEYS_PAD_ROWS=(");
+    for (int slot = 0; slot < numPadSlots; ++slot) {
+        const DIALOG& r = m.controls[keyPadFirstRow + slot];
+        std::printf("%s\"%d %d %d %d\"", slot ? " " : "", r.x, r.y, r.w, r.h);
+    }
+    std::printf(")\n");
     // Each action's slot by its button's label: KEYS_SLOT_UP=0 ... KEYS_SLOT_EXIT=7.
     for (int slot = 0; slot < numKeyActions; ++slot) {
         std::printf("KEYS_SLOT_");

@@ -30,14 +30,15 @@ pointer_stays 600 20 "in the main menu after a battle"
 
 click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
 pointer_stays 600 460 "in Controls"
-# The arrow display (150x150 at (345, 147)) turned white for the fast movements.
+# The arrow display turned white for the fast movements.
 read -r wx wy ww wh <<<"$(window_geometry)"
+read -r ax ay aw ah <<<"$KEYS_ARROW_ROW"
 for p in "150 150" "500 400" "200 300" "600 460"; do
     xdotool mousemove $((wx + ${p% *})) $((wy + ${p#* }))
     sleep 0.02
 done
 shot=$(screenshot controlsArrow.png)
-white=$(colour_count "$shot" 345 147 150 150 "255,255,255" 0 | cut -d' ' -f1)
+white=$(colour_count "$shot" "$ax" "$ay" "$aw" "$ah" "255,255,255" 0 | cut -d' ' -f1)
 [ "$white" -gt 0 ] || fail "the arrow in Controls did not follow the mouse"
 press_until Escape main_menu_shown controls_shown || fail "Esc did not leave Controls"
 quit_from_main_menu

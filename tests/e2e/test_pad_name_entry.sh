@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A Survival run started and ended with the pad alone: the d-pad picks
+# Survival, Start begins it, the idle Rizidi falls, A finishes the name entry
+# with the name it offers ("Rizidi", into vorkScores.txt) and A leaves the
+# high-score table for the main menu.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+make_pad
+
+SURVIVAL_BKG=$(battle_background 220)  # Survival's arena is of hue 220
+read -r listX listY listW _ <<<"$START_LIST_ROW"
+DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
+SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
+# shellcheck disable=SC2086
+survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
+survival_shown() { window_shows 5 5 "$SURVIVAL_BKG"; }
+name_entry_shown() {
+    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
+}
+table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
+pad_tap() {
+    pad_send "b$1=1"
+    sleep 0.15
+    pad_send "b$1=0"
+}
+dpad() {
+    pad_send "a$1=$2"
+    sleep 0.1
+    pad_send "a$1=0"
+}
+
+start_vork_with_pad
+wait_for_main_menu || fail "the main menu did not appear"
+act_until "A" pad_tap 0 -- start_dialog_shown main_menu_shown || fail "A did not open the start dialog"
+dpad 6 -32767
+act_until "the d-pad's down" dpad 7 32767 -- survival_selected start_dialog_shown ||
+    fail "the d-pad did not select Survival"
+act_until "Start" pad_tap 7 -- survival_shown start_dialog_shown || fail "Start did not begin Survival"
+wait_until 90 name_entry_shown || fail "no name entry within 90 seconds of an idle run"
+act_until "A" pad_tap 0 -- table_shown name_entry_shown || fail "A did not finish the name entry"
+grep -Eq "^1 [0-9]+ [0-9]+ [0-9]+ Rizidi$" "$E2E_WORK/vorkScores.txt" ||
+    fail "the run is not in vorkScores.txt as Rizidi: $(cat "$E2E_WORK/vorkScores.txt")"
+act_until "A" pad_tap 0 -- main_menu_shown table_shown || fail "A did not leave the table"
+quit_from_main_menu
+note "ok"
