@@ -71,8 +71,9 @@ act_until "Start" pad_tap 7 -- dimmed_shown running_shown || fail "Start did not
 act_until "Start" pad_tap 7 -- running_shown dimmed_shown || fail "Start did not resume"
 act_until "Back" pad_tap 6 -- main_menu_shown running_shown || fail "Back did not lead to the main menu"
 
-# Down to Quit (Start has the focus), then A, and A for "Yes".
-for _ in 1 2 3 4; do
+# Down to Quit (Start has the focus: Graphics Settings, Controls, Sound and
+# How to Play lie between), then A, and A for "Yes".
+for _ in 1 2 3 4 5; do
     pad_send a7=32767
     sleep 0.1
     pad_send a7=0
