@@ -13,6 +13,7 @@
 
 #include "help/howToPlay.h"
 #include "input/inputObj.h"
+#include "input/padBindings.h"
 #include "menus/keyNames.h"
 #include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
@@ -24,6 +25,30 @@ using item = howToPlay::item;
 struct screenSize {
     int w, h;
 };
+// The pad as it comes, and one rebound to inputs named one by one.
+padBindings reboundPad() {
+    padBindings pad;
+    const padSource buttons[] = {padSource::ofButton(3), padSource::ofButton(0), padSource::ofButton(2),
+                                 padSource::ofButton(1), padSource::ofAxis(5, 1), padSource::ofButton(9),
+                                 padSource::ofButton(7), padSource::ofAxis(7, 1), padSource::ofButton(4),
+                                 padSource::ofAxis(2, 1)};
+    for (int slot = 0; slot < numPadSlots; ++slot) {
+        pad.setSource(slot, 0, buttons[slot]);
+        pad.setSource(slot, 1, padSource());
+    }
+    pad.setSource(slotMouseLeft, 1, padSource::ofButton(5));
+    return pad;
+}
+// Aiming with the left stick, its horizontal axis turned round.
+padBindings invertedAimPad() {
+    padBindings pad = reboundPad();
+    pad.setAim(padSource::ofAxis(0, -1), padSource::ofAxis(1, 1));
+    return pad;
+}
+howToPlay::padView viewOf(const padBindings& pad) {
+    return {&pad, padName};
+}
+
 // The smallest screen offered, the usual ones and a wide one.
 const screenSize sizes[] = {{videoSettings::smallestSide, videoSettings::smallestSide},
                             {640, 400},
@@ -61,6 +86,38 @@ std::set<std::string> wordsOf(const howToPlay::layout& page) {
     return words;
 }
 
+// The pad's paragraph put together again from its lines ("Gamepad: Left
+// stick, D-pad: move. Right stick: aim. ..."), each sentence's names split apart.
+std::set<std::string> padNamesOf(const howToPlay::layout& page) {
+    const std::string opening = "Gamepad: ";
+    std::string text;
+    int colour = -1;
+    for (const item& i : page.items) {
+        if (i.what != item::text) continue;
+        if (colour >= 0 && i.colour != colour) break;  // the next section
+        if (colour >= 0) text += " " + i.words;
+        if (colour < 0 && i.words.compare(0, opening.size(), opening) == 0) {
+            colour = i.colour;
+            text = i.words.substr(opening.size());
+        }
+    }
+    std::set<std::string> names;
+    for (size_t at = 0; at < text.size();) {
+        const size_t colon = text.find(": ", at);
+        if (colon == std::string::npos) break;
+        const std::string list = text.substr(at, colon - at);
+        for (size_t from = 0; from <= list.size();) {
+            size_t end = list.find(", ", from);
+            if (end == std::string::npos) end = list.size();
+            names.insert(list.substr(from, end - from));
+            from = end + 2;
+        }
+        const size_t stop = text.find(". ", colon);
+        at = stop == std::string::npos ? text.size() : stop + 2;
+    }
+    return names;
+}
+
 class howToPlayPage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { pictures = load_datafile("picData.dat"); }
@@ -76,15 +133,20 @@ DATAFILE* howToPlayPage::pictures = nullptr;
 // other, and every line really drawn (its colour shows in its box).
 TEST_F(howToPlayPage, FitsEveryOfferedScreenWithoutOverlaps) {
     ASSERT_NE(pictures, nullptr) << "picData.dat must lie in the working directory";
+    const padBindings pads[] = {padBindings(), reboundPad()};
     for (const std::vector<int>& keys : {defaultKeys(), longNamedKeys()}) {
+        // The long key names with the pad named one input at a time: the longest page.
+        const howToPlay::padView pad = viewOf(pads[keys == defaultKeys() ? 0 : 1]);
         for (const screenSize& size : sizes) {
             SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + ", " + playerKeyName(keys[0]));
-            const howToPlay::layout page = howToPlay::arrange(size.w, size.h, keys, playerKeyName);
+            const howToPlay::layout page = howToPlay::arrange(size.w, size.h, keys, playerKeyName, pad);
             EXPECT_TRUE(page.fits) << page.columns << " columns at scale " << page.scale;
             // Laid out for the screen, or for a larger one when it is too small.
             EXPECT_GE(page.width, size.w);
             EXPECT_GE(page.height, size.h);
-            EXPECT_TRUE((page.width == size.w && page.height == size.h) || size.w < 640 || size.h < 480);
+            // (Or, with inputs of long names, for a larger one on any screen.)
+            const bool crowded = keys != defaultKeys();
+            EXPECT_TRUE((page.width == size.w && page.height == size.h) || size.w < 640 || size.h < 480 || crowded);
             std::vector<item> texts;
             for (const item& i : page.items) {
                 EXPECT_GE(i.x, 0) << i.words;
@@ -105,7 +167,7 @@ TEST_F(howToPlayPage, FitsEveryOfferedScreenWithoutOverlaps) {
             // Drawn as laid out (a screen too small gets it shrunk, not checked here).
             BITMAP* screen = create_bitmap(page.width, page.height);
             ASSERT_NE(screen, nullptr);
-            howToPlay::draw(screen, keys, pictures, playerKeyName);
+            howToPlay::draw(screen, keys, pictures, playerKeyName, pad);
             int undrawn = 0;
             for (const item& t : texts) {
                 bool inked = false;
@@ -153,6 +215,32 @@ TEST_F(howToPlayPage, NamesEveryBoundKey) {
     }
     const std::set<std::string> words = wordsOf(howToPlay::arrange(640, 480, longNamedKeys(), playerKeyName));
     EXPECT_EQ(words.count(playerKeyName(KEY_W)), 0u) << "a key no longer bound is still named";
+}
+
+// The pad's controls as bound, a whole stick by its name; left out without a pad namer.
+TEST_F(howToPlayPage, NamesEveryBoundPadInput) {
+    const struct {
+        padBindings pad;
+        std::vector<std::string> named;
+    } cases[] = {
+        {padBindings(), {"Left stick", "D-pad", "Right stick", "RT", "RB", "LB", "LT", "A", "Y", "Start", "Back"}},
+        {reboundPad(),
+         {"Y", "A", "X", "B", "RT", "Button 9", "Start", "D-pad down", "LB", "RB", "LT", "Right stick"}},
+        {invertedAimPad(), {"Left stick left", "Left stick down"}},
+    };
+    for (const auto& c : cases) {
+        const std::set<std::string> names =
+            padNamesOf(howToPlay::arrange(640, 480, defaultKeys(), playerKeyName, viewOf(c.pad)));
+        for (const std::string& name : c.named) EXPECT_EQ(names.count(name), 1u) << name << " is not named";
+    }
+    // Moving by buttons, the left stick's ends stay off the page.
+    std::string rebound;
+    for (const item& i : howToPlay::arrange(640, 480, defaultKeys(), playerKeyName, viewOf(reboundPad())).items)
+        rebound += i.words + "\n";
+    EXPECT_EQ(rebound.find("Left stick up"), std::string::npos);
+    std::string keysOnly;
+    for (const item& i : howToPlay::arrange(640, 480, defaultKeys(), playerKeyName).items) keysOnly += i.words;
+    EXPECT_EQ(keysOnly.find("Gamepad:"), std::string::npos);
 }
 
 // Every status icon and every enemy and pick-up shows its picture, with its

@@ -295,7 +295,8 @@ void battleMain::openHelp() {
     shouldPauseTimer = true;
     pointerHold::hold(false);
     inputObj* devices = dataObject->getInputObj();
-    if (buffer && devices) howToPlay::draw(buffer, *devices->getKeyMap(), datafile, playerKeyName);
+    const howToPlay::padView pad{&dataObject->getPadBindings(), padName};
+    if (buffer && devices) howToPlay::draw(buffer, *devices->getKeyMap(), datafile, playerKeyName, pad);
 }
 
 // The page stays in the buffer; the pass only asks whether it was closed.

@@ -37,6 +37,7 @@ const int labelChars = 15;     // the controls' key column, in characters
 const int pictureGap = 6;      // between a picture and its words
 const int titleScale = 3;
 const int mostColumns = 3;
+const int largestShrunk = 2;   // a page that fits no screen is drawn shrunk from at most twice its size
 
 int background() { return makecol(20, 16, 36); }
 int titleColour() { return makecol(255, 220, 64); }
@@ -70,11 +71,63 @@ row swatchRow(int colour, const std::string& label, const std::string& words) {
     return r;
 }
 
-section controls(const std::vector<int>& keyMap, howToPlay::keyNamer nameOf) {
+const std::string padOpening = "Gamepad: ";
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string all;
+    for (const std::string& n : names) all += (all.empty() ? "" : ", ") + n;
+    return all;
+}
+
+// One stick's ends, each where it belongs ("Left stick up", "Left stick
+// left", ...), as the stick ("Left stick"); anything else name by name.
+std::string stickOrEach(const std::vector<std::string>& names, const std::vector<std::string>& ends) {
+    const size_t space = names.empty() ? std::string::npos : names[0].rfind(' ');
+    const std::string stick = space == std::string::npos ? "" : names[0].substr(0, space);
+    bool one = !stick.empty() && names.size() == ends.size();
+    for (size_t i = 0; one && i < names.size(); ++i) one = names[i] == stick + " " + ends[i];
+    return one ? stick : joined(names);
+}
+
+row gamepad(const howToPlay::padView& pad) {
+    // The inputs bound to some slots, the unbound left out.
+    auto bound = [&](const std::vector<int>& slots, int which) {
+        std::vector<std::string> names;
+        for (int slot : slots) {
+            const padSource s = pad.bindings->source(slot, which);
+            if (s.type != padSource::none) names.push_back(pad.nameOf(s));
+        }
+        return names;
+    };
+    auto label = [&](const std::vector<std::string>& names) {
+        return names.empty() ? pad.nameOf(padSource()) : joined(names);
+    };
+    auto slotLabel = [&](int slot) {
+        std::vector<std::string> names;
+        for (int which = 0; which < padSourcesPerSlot; ++which)
+            for (const std::string& n : bound({slot}, which)) names.push_back(n);
+        return label(names);
+    };
+    std::vector<std::string> move;
+    for (int which = 0; which < padSourcesPerSlot; ++which) {
+        const std::vector<std::string> directions = bound({actionUp, actionLeft, actionDown, actionRight}, which);
+        if (!directions.empty()) move.push_back(stickOrEach(directions, {"up", "left", "down", "right"}));
+    }
+    // One paragraph below the keys: the page has no room for a row per
+    // button nor a section of its own.
+    const padBindings& b = *pad.bindings;
+    const std::string aim = stickOrEach({pad.nameOf(b.aimX()), pad.nameOf(b.aimY())}, {"right", "down"});
+    const std::string words = label(move) + ": move. " + aim + ": aim. " + slotLabel(slotMouseLeft) +
+                              ": shots. " + slotLabel(slotMouseRight) + ": ring. " +
+                              slotLabel(actionDefense) + ": explosion. " + slotLabel(actionPause) + ": pause. " +
+                              slotLabel(actionMenu) + ": restart. " + slotLabel(actionQuit) + ": leave.";
+    return keyRow("", padOpening + words);
+}
+
+section controls(const std::vector<int>& keyMap, howToPlay::keyNamer nameOf, const howToPlay::padView& pad) {
     auto key = [&](int action) -> std::string {
         return action < (int)keyMap.size() ? nameOf(keyMap[action]) : nameOf(0);
     };
-    // Room for more lines (a pad's buttons) below these.
     section s{"CONTROLS", {}};
     s.rows.push_back(keyRow(key(actionUp) + " " + key(actionLeft) + " " + key(actionDown) + " " + key(actionRight),
                             "move Rizidi"));
@@ -89,6 +142,7 @@ section controls(const std::vector<int>& keyMap, howToPlay::keyNamer nameOf) {
     s.rows.push_back(keyRow(key(actionMenu), "restart the round"));
     s.rows.push_back(keyRow(key(actionQuit), "leave to the main menu"));
     s.rows.push_back(keyRow(nameOf(howToPlay::openKey), "this page"));
+    if (pad.bindings && pad.nameOf) s.rows.push_back(gamepad(pad));
     return s;
 }
 
@@ -155,8 +209,9 @@ section enemies() {
                            {picJuiceBox, "Juice box", "touch it: HP, haste, juice boost"}});
 }
 
-std::vector<section> content(const std::vector<int>& keyMap, howToPlay::keyNamer nameOf) {
-    return {controls(keyMap, nameOf), hitPoints(), hpBar(), statuses(), enemies()};
+std::vector<section> content(const std::vector<int>& keyMap, howToPlay::keyNamer nameOf,
+                             const howToPlay::padView& pad) {
+    return {controls(keyMap, nameOf, pad), hitPoints(), hpBar(), statuses(), enemies()};
 }
 
 // Places the page's items at one scale in a number of columns.
@@ -191,7 +246,8 @@ public:
         int column = 0, y = top;
         for (const section& sec : sections) {
             std::vector<howToPlay::item> trial;
-            const int height = placeSection(trial, sec, 0, 0);
+            // The gap below a section's last row needs no room on the page.
+            const int height = placeSection(trial, sec, 0, 0) - rowGap * s;
             if (y > top && y + height > bottom) {
                 ++column;
                 y = top;
@@ -199,7 +255,7 @@ public:
             if (column >= n || top + height > bottom) out.fits = false;
             const int x = margin * s + std::min(column, n - 1) * (colW + gutter * s);
             placeSection(out.items, sec, x, y);
-            y += height + sectionGap * s;
+            y += height + (rowGap + sectionGap) * s;
         }
         for (const howToPlay::item& i : out.items)
             if (i.x < 0 || i.y < 0 || i.x + i.w > w || i.y + i.h > h) out.fits = false;
@@ -302,9 +358,10 @@ void drawText(BITMAP* page, const howToPlay::item& i) {
 
 }  // namespace
 
-howToPlay::layout howToPlay::arrange(int w, int h, const std::vector<int>& keyMap, keyNamer nameOf) {
+howToPlay::layout howToPlay::arrange(int w, int h, const std::vector<int>& keyMap, keyNamer nameOf,
+                                     const padView& pad) {
     if (!nameOf || w <= 0 || h <= 0) return layout();
-    const std::vector<section> sections = content(keyMap, nameOf);
+    const std::vector<section> sections = content(keyMap, nameOf, pad);
     const std::string footer = std::string(nameOf(openKey)) + " or " + nameOf(KEY_ESC) + ": close this page";
     const int largest = std::max(1, std::min(w / designWidth, h / designHeight));
     layout last;
@@ -316,13 +373,16 @@ howToPlay::layout howToPlay::arrange(int w, int h, const std::vector<int>& keyMa
         }
     // Too small even so: the page of a larger screen, to be shrunk.
     if (w < designWidth || h < designHeight)
-        return arrange(std::max(w, designWidth), std::max(h, designHeight), keyMap, nameOf);
+        return arrange(std::max(w, designWidth), std::max(h, designHeight), keyMap, nameOf, pad);
+    // Inputs of long names may crowd even a usual screen.
+    if (w < largestShrunk * designWidth) return arrange(w + w / 4, h + h / 4, keyMap, nameOf, pad);
     return last;
 }
 
-void howToPlay::draw(BITMAP* page, const std::vector<int>& keyMap, DATAFILE* pictures, keyNamer nameOf) {
+void howToPlay::draw(BITMAP* page, const std::vector<int>& keyMap, DATAFILE* pictures, keyNamer nameOf,
+                     const padView& pad) {
     if (!page || !nameOf) return;
-    const layout l = arrange(page->w, page->h, keyMap, nameOf);
+    const layout l = arrange(page->w, page->h, keyMap, nameOf, pad);
     BITMAP* canvas = page;
     if (l.width != page->w || l.height != page->h) {
         canvas = create_bitmap(l.width, l.height);

@@ -191,7 +191,8 @@ int showHowToPlay() {
     // The keys are known once the menus are prepared, before any dialog shows.
     BITMAP* canvas = gui_get_screen();
     if (!screen || !canvas || !m.keys) return D_O_K;
-    howToPlay::draw(canvas, *m.keys, m.pictures, playerKeyName);
+    const howToPlay::padView pad{&menuPad(), padName};
+    howToPlay::draw(canvas, *m.keys, m.pictures, playerKeyName, pad);
     presenter::present(false);
     // Esc or the help key again; the close button ends the game from here too.
     clear_keybuf();
