@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,36 @@ TEST_F(ScoreFileTest, RoundTripKeepsEveryRunOfEveryCampaign) {
     EXPECT_EQ(first.kills, 42);
     EXPECT_EQ(first.wave, 9);
     EXPECT_EQ(names(again, campaignDemo), std::vector<std::string>{"Rizidi"});
+}
+
+// A run's replay is named on a line of its own after it, which a reader
+// that knows no replays skips as no run; only a plain file name is taken.
+TEST_F(ScoreFileTest, EachRunNamesItsReplayOnTheLineAfterIt) {
+    scoreTable table;
+    scoreEntry longRun = run("Mary Ann", 185, 42, 9);
+    longRun.replay = "survival-2026-12-13-041500.vrp";
+    table.insert(campaignSurvival, longRun);
+    table.insert(campaignSurvival, run("Bob", 61, 7, 3));
+    ASSERT_TRUE(table.save(path()));
+    EXPECT_EQ(read(),
+              "vorkScores 1\n"
+              "1 185 42 9 Mary Ann\n"
+              "replay survival-2026-12-13-041500.vrp\n"
+              "1 61 7 3 Bob\n");
+    EXPECT_EQ(table.replays(), std::set<std::string>{"survival-2026-12-13-041500.vrp"});
+
+    write("vorkScores 1\n"
+          "replay orphan.vrp\n"                 // no run before it
+          "1 61 7 3 Bob\n"
+          "replay ../../etc/passwd\n"           // not a plain name
+          "1 185 42 9 Mary Ann\n"
+          "replay survival-2026-12-13-041500.vrp\r\n"
+          "replay second.vrp\n");               // one replay a run
+    scoreTable again;
+    again.load(path());
+    ASSERT_EQ(names(again, campaignSurvival), (std::vector<std::string>{"Mary Ann", "Bob"}));
+    EXPECT_EQ(again.entries(campaignSurvival)[0].replay, "survival-2026-12-13-041500.vrp");
+    EXPECT_EQ(again.entries(campaignSurvival)[1].replay, "");
 }
 
 // Whatever is in the file, loading keeps the lines that read as runs and

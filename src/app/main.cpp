@@ -3,9 +3,12 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <string>
 
 #include "audio/audio.h"
 #include "battle/battleMain.h"
+#include "battle/replayViewer.h"
+#include "battle/runVerifier.h"
 #include "input/closeButton.h"
 #include "menus/config.h"
 #include "shell/commandLine.h"
@@ -55,6 +58,15 @@ void startSound(bool wanted) {
     eventSink::install(sound);
 }
 
+// A finished run enters the high-score table only when its recording plays
+// back to the same end; then the replays folder is pruned.
+void provenRun(int campaign, const scoreEntry& run) {
+    const verifyOutcome proof = runVerifier(dO->getPaths()).check(bM->getRecorder().lastBytes());
+    if (proof.result == verifyOutcome::kind::verified)
+        scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
+    bM->getRecorder().prune(scoreScreens::table().replays());
+}
+
 // One battle pass and its picture.
 void battlePass() {
     menuMsg = bM->go();
@@ -64,7 +76,7 @@ void battlePass() {
     // left the player names it and sees the table.
     int campaign = 0;
     scoreEntry run;
-    if (bM->takeFinishedRun(campaign, run)) scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
+    if (bM->takeFinishedRun(campaign, run)) provenRun(campaign, run);
     // vsync does not wait on every platform (it returns at once under X11):
     // rest until the battle timer has the next logic frame due instead of spinning.
     bM->waitForTick();
@@ -90,8 +102,26 @@ void applyLaunchOptions(const launchOptions& options) {
     if (driver >= 0 || options.width > 0) dO->overrideVideoMode(driver, options.width, options.height);
 }
 
-// Help, version and a refused command line end the program before Allegro
-// starts; -1 means play.
+// --verify: no window and no sound device; one line and the exit status.
+int verifyReplay(const launchOptions& options) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
+    set_color_depth(32);
+    const gamePaths paths(gamePaths::systemSources(options.configFile, options.dataDir));
+    const verifyOutcome outcome = runVerifier(paths).checkFile(options.replayFile);
+    std::printf("%s: %s\n", options.replayFile.c_str(), outcome.line().c_str());
+    return outcome.exitStatus();
+}
+
+// --replay: the run in the window, then the program ends.
+int watchReplay(const launchOptions& options) {
+    std::string why;
+    if (replayViewer::watch(*bM, options.replayFile, why)) return 0;
+    std::fprintf(stderr, "vork: %s: %s\n", options.replayFile.c_str(), why.c_str());
+    return 2;
+}
+
+// Help, version, --verify and a refused command line end the program before
+// Allegro starts a display; -1 means play.
 int answerWithoutPlaying(const launchOptions& options, const char* program) {
     switch (options.what) {
         case launchOptions::action::showHelp:
@@ -103,7 +133,10 @@ int answerWithoutPlaying(const launchOptions& options, const char* program) {
         case launchOptions::action::refuse:
             std::fprintf(stderr, "%s: %s\n%s", program, options.error.c_str(), commandLine::usage(program).c_str());
             return 2;
+        case launchOptions::action::verifyReplay:
+            return verifyReplay(options);
         case launchOptions::action::play:
+        case launchOptions::action::watchReplay:
             break;
     }
     return -1;
@@ -150,6 +183,8 @@ int main(int argc, char** argv) {
 
     // A failed start has already shown its message.
     if (mainInitialize(options) != 0) return 0;
+    bM->getRecorder().setFolder(dO->getPaths().replaysFolder());
+    if (options.what == launchOptions::action::watchReplay) return watchReplay(options);
 
     while (!quitProgram) {
         // The window's close button: a confirmed Quit in the menus, and the

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "battle/runRecord.h"
+#include "battle/runRecorder.h"
 #include "content/loader.h"
 #include "units/battleWorld.h"
 
@@ -87,7 +88,24 @@ public:
     bool isSurvival();
     runRecord& getRun() { return run; }
     // A run that is over (won, or a Survival run lost), once, for the high-score table.
-    bool takeFinishedRun(int& campaign, scoreEntry& finished) { return run.takeFinished(campaign, finished); }
+    bool takeFinishedRun(int& campaign, scoreEntry& finished);
+
+    // Every run is recorded while played (see runRecorder); a run begins
+    // with a new game and with every start of Survival.
+    runRecorder& getRecorder() { return recorder; }
+    // A recorded run's start again: the random numbers where they stood
+    // (`drawn` numbers after `seed`), round 0 and its intro or none.
+    void startRecordedRun(unsigned seed, uint64_t drawn, bool showIntro);
+    // A recorded run played again from `passes` (a stored source): its
+    // campaign, aim setting and start; false when the pictures cannot be loaded.
+    bool beginStoredRun(const replayHeader& header, inputSource* passes);
+    // The whole battle state that a later pass reads, as one hash.
+    uint64_t stateHash();
+    // A battle played without a screen (a run checked) draws nothing and
+    // keeps no timer of its own; set before init.
+    void setHeadless(bool on) { headless = on; }
+    // The game speed a run is recorded at, in percent.
+    static int speedPercent() { return 100; }
 
 private:
     // Drops the buffers, the unit list and every pointer into the datafile.
@@ -99,7 +117,15 @@ private:
     void judgeRound();
     bool countDownRoundEnd();
     void pollInput(bool tick);
-    void applyActions();
+    void applyActions(bool tick);
+    bool storedRun();
+    bool takeFocusLoss();
+    // The recording's side of a pass: its snapshot with the pass flags, and the end.
+    void beginRecording(unsigned seed, uint64_t drawn, bool showIntro);
+    void recordPass(bool tick, bool focusLost);
+    void endRecording();
+    // The last pass of a run that is over before its poll.
+    void closingPass();
     void takePictures(DATAFILE* data);
     // The first unit of the player's side, if it is a player character.
     playerUnit* findPlayer();
@@ -147,6 +173,8 @@ private:
     runRecord run;
     battleWorld world;
     inputSource* script;  // borrowed; null: the devices
+    runRecorder recorder;
+    bool headless;
 };
 
 #endif

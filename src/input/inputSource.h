@@ -13,6 +13,11 @@ public:
     virtual inputSnapshot poll(bool newFrame) = 0;
     // Whether the last poll saw the sound's mute key go down.
     virtual bool mutePressed() { return false; }
+    // A stored run: its snapshots carry the pass flags (passNoFrame,
+    // passFocusLost), which then stand in for the timer and the window.
+    virtual bool storedPasses() const { return false; }
+    // Whether the coming pass runs a logic frame; live sources follow the timer.
+    virtual bool frameDue(bool timerTicked) { return timerTicked; }
 };
 
 #endif

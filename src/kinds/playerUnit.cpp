@@ -29,3 +29,8 @@ int playerUnit::rampColor(int poorLimit) {
 }
 
 int playerUnit::getHPBarColor() { return rampColor(attackCost2); }
+
+void playerUnit::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    out.insert(out.end(), {attackCost1, attackCost2, attackCost3});
+}

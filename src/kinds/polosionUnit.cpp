@@ -13,3 +13,8 @@ void polosionUnit::processInput(battleWorld*, unitList*) {
     drawScale = growStep * growPerFrame;
     growStep++;
 }
+
+void polosionUnit::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    out.insert(out.end(), {growStep});
+}

@@ -37,6 +37,23 @@ bool readNumber(const std::string& line, std::size_t& pos, long long limit, int&
 
 bool printable(char c) { return c >= ' ' && c <= '~'; }
 
+// The line after a run that names its replay; older readers skip it as no run.
+const std::string replayWord = "replay ";
+const std::size_t maxReplayName = 64;
+
+bool replayNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// A replay line's file name (a plain name in replays/), or empty.
+std::string replayOf(const std::string& line) {
+    if (line.compare(0, replayWord.size(), replayWord) != 0) return std::string();
+    std::string name = line.substr(replayWord.size());
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (name.empty() || name.size() > maxReplayName || name[0] == '.') return std::string();
+    for (char c : name)
+        if (!replayNameChar(c)) return std::string();
+    return name;
+}
+
 }  // namespace
 
 const char* const scoreTable::defaultName = "Rizidi";
@@ -74,6 +91,14 @@ const std::vector<scoreEntry>& scoreTable::entries(int campaign) const {
     static const std::vector<scoreEntry> none;
     auto found = tables.find(campaign);
     return found == tables.end() ? none : found->second;
+}
+
+std::set<std::string> scoreTable::replays() const {
+    std::set<std::string> names;
+    for (const auto& table : tables)
+        for (const scoreEntry& run : table.second)
+            if (!run.replay.empty()) names.insert(run.replay);
+    return names;
 }
 
 const scoreEntry* scoreTable::best(int campaign) const {
@@ -137,6 +162,22 @@ void scoreTable::load(const std::string& path) {
     std::string line;
     bool overlong = false;
     std::size_t total = 0;
+    // The run a following replay line belongs to.
+    scoreEntry* last = nullptr;
+    auto take = [&]() {
+        int campaign = 0;
+        scoreEntry run;
+        const std::string replay = replayOf(line);
+        if (!replay.empty() && last) {
+            last->replay = replay;
+            last = nullptr;
+            return;
+        }
+        last = nullptr;
+        if (overlong || !parseLine(line, campaign, run)) return;
+        const int place = insert(campaign, run);
+        if (place >= 0) last = &tables[campaign][place];
+    };
     std::streambuf* buf = in.rdbuf();
     for (int c = buf->sbumpc(); c != EOF && total < maxFileBytes; c = buf->sbumpc(), ++total) {
         if (c != '\n') {
@@ -146,16 +187,12 @@ void scoreTable::load(const std::string& path) {
                 overlong = true;
             continue;
         }
-        int campaign = 0;
-        scoreEntry run;
-        if (!overlong && parseLine(line, campaign, run)) insert(campaign, run);
+        take();
         line.clear();
         overlong = false;
     }
     // The last line may lack its line end, unless the file was cut off by the limit.
-    int campaign = 0;
-    scoreEntry run;
-    if (total < maxFileBytes && !overlong && parseLine(line, campaign, run)) insert(campaign, run);
+    if (total < maxFileBytes) take();
 }
 
 bool scoreTable::save(const std::string& path) const {
@@ -164,9 +201,11 @@ bool scoreTable::save(const std::string& path) const {
     if (!out.is_open()) return false;
     out << versionLine << '\n';
     for (const auto& table : tables)
-        for (const scoreEntry& run : table.second)
+        for (const scoreEntry& run : table.second) {
             out << table.first << ' ' << run.seconds << ' ' << run.kills << ' ' << run.wave << ' ' << run.name
                 << '\n';
+            if (!replayOf(replayWord + run.replay).empty()) out << replayWord << run.replay << '\n';
+        }
     out.close();
     if (out.fail() || std::rename(tempPath.c_str(), path.c_str()) != 0) {
         std::remove(tempPath.c_str());

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct scoreEntry {
     int seconds = 0;  // time survived, or the time a won campaign took
     int kills = 0;    // Zudev defeated: the tie-break
     int wave = 0;     // the wave the run ended in; 0 where there are no waves
+    std::string replay;  // the run's file in replays/; empty when it has none
 };
 
 // The ten best runs of every campaign, kept in the plain text file
@@ -31,6 +33,8 @@ public:
     int insert(int campaign, const scoreEntry& run);
     // The runs of a campaign, best first (empty for an unknown campaign).
     const std::vector<scoreEntry>& entries(int campaign) const;
+    // The replay files the table's runs name.
+    std::set<std::string> replays() const;
     // The best run of a campaign, or null.
     const scoreEntry* best(int campaign) const;
 
