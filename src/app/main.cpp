@@ -64,6 +64,9 @@ void provenRun(int campaign, const scoreEntry& run) {
     const verifyOutcome proof = runVerifier(dO->getPaths()).check(bM->getRecorder().lastBytes());
     if (proof.result == verifyOutcome::kind::verified)
         scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
+    const std::string wanted = scoreScreens::takeWantedReplay();
+    std::string why;
+    if (!wanted.empty()) replayViewer::watch(*bM, dO->getPaths().replaysFolder() + "/" + wanted, why);
     bM->getRecorder().prune(scoreScreens::table().replays());
 }
 
@@ -184,6 +187,10 @@ int main(int argc, char** argv) {
     // A failed start has already shown its message.
     if (mainInitialize(options) != 0) return 0;
     bM->getRecorder().setFolder(dO->getPaths().replaysFolder());
+    scoreScreens::setReplayCheck([](const std::string& replay) {
+        const std::string file = dO->getPaths().replaysFolder() + "/" + replay;
+        return runVerifier(dO->getPaths()).checkFile(file).result == verifyOutcome::kind::verified;
+    });
     if (options.what == launchOptions::action::watchReplay) return watchReplay(options);
 
     while (!quitProgram) {

@@ -99,6 +99,8 @@ public:
     // A recorded run played again from `passes` (a stored source): its
     // campaign, aim setting and start; false when the pictures cannot be loaded.
     bool beginStoredRun(const replayHeader& header, inputSource* passes);
+    // Ends the run being recorded where the battle stands.
+    void stopRecording() { endRecording(); }
     // The whole battle state that a later pass reads, as one hash.
     uint64_t stateHash();
     // A battle played without a screen (a run checked) draws nothing and

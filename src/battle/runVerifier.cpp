@@ -99,6 +99,8 @@ verifyOutcome runVerifier::play(const replayReader& replay) const {
     // taken at the very same points of the same passes.
     for (std::size_t pass = 0; pass < passes.size(); ++pass)
         if (battle.go() != MENU_MSG_BATTLE) break;
+    // A run played another way may still be going: its hashes so far count.
+    battle.stopRecording();
     replayReader again;
     again.parse(battle.getRecorder().lastBytes());
     verifyOutcome out = compare(replay, again);

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <map>
 
 #include "content/campaigns.h"
 #include "input/closeButton.h"
@@ -20,6 +21,18 @@ const int nameBytes = scoreTable::maxNameLength * 4 + 1;
 char nameBuffer[nameBytes] = "";
 char headline[96] = "";
 char summary[96] = "";
+
+// Replays checked this session, by file name; the run asked to be watched.
+std::function<bool(const std::string&)> replayProven;
+std::map<std::string, bool> provenReplays;
+std::string wantedReplay;
+
+bool proven(const std::string& replay) {
+    if (replay.empty() || !replayProven) return false;
+    auto found = provenReplays.find(replay);
+    if (found == provenReplays.end()) found = provenReplays.emplace(replay, replayProven(replay)).first;
+    return found->second;
+}
 
 // The name entry: a framed box over the last picture of the battle. The
 // window's close button ends it as Esc does (the run keeps "Rizidi").
@@ -60,10 +73,13 @@ void describeRun(int campaign, const scoreEntry& run, char* text, int size) {
 }
 
 // Any key, or the window's close button, which then ends the game.
-void waitForAnyKey() {
+// The key that ends the wait (its scan code), or 0 for the close button.
+int waitForAnyKey() {
     clear_keybuf();
     while (!keypressed() && !closeButton::pressed()) rest(20);
+    const int code = keypressed() ? readkey() >> 8 : 0;
     clear_keybuf();
+    return code;
 }
 
 }  // namespace
@@ -74,6 +90,17 @@ void scoreScreens::load(const std::string& path) {
 }
 
 scoreTable& scoreScreens::table() { return scores; }
+
+void scoreScreens::setReplayCheck(std::function<bool(const std::string&)> check) {
+    replayProven = std::move(check);
+    provenReplays.clear();
+}
+
+std::string scoreScreens::takeWantedReplay() {
+    std::string wanted;
+    wanted.swap(wantedReplay);
+    return wanted;
+}
 
 const std::string& scoreScreens::lastName() { return typedLast; }
 
@@ -148,15 +175,19 @@ void scoreScreens::showTable(int campaign, int highlight) {
         if (i == highlight) rectfill(page, left - 4, y - 5, left + tableWidth + 4, y + 12, marked);
         char waves[16] = "";
         if (hasWaves(campaign)) std::snprintf(waves, sizeof waves, "  %4d", e.wave);
-        textprintf_ex(page, font, left, y, fg, -1, "%4s  %-12s %7s %6d%s", ordinal(i), e.name.c_str(),
-                      scoreTable::formatTime(e.seconds).c_str(), e.kills, waves);
+        textprintf_ex(page, font, left, y, fg, -1, "%4s  %-12s %7s %6d%s %s", ordinal(i), e.name.c_str(),
+                      scoreTable::formatTime(e.seconds).c_str(), e.kills, waves, proven(e.replay) ? "v" : " ");
     }
     if (runs.empty()) textout_centre_ex(page, font, "No score yet.", cx, y + rowHeight, fg, -1);
-    textout_centre_ex(page, font, "Press any key", cx, tableTop + (scoreTable::maxEntries + 4) * rowHeight, fg, -1);
+    const bool watchable = highlight >= 0 && highlight < static_cast<int>(runs.size()) && proven(runs[highlight].replay);
+    const int footer = tableTop + (scoreTable::maxEntries + 4) * rowHeight;
+    textout_centre_ex(page, font, "v: the replay plays back to this score", cx, footer - rowHeight, fg, -1);
+    textout_centre_ex(page, font, watchable ? "R: watch the replay    any other key: go on" : "Press any key", cx,
+                      footer, fg, -1);
 
     scare_mouse();
     blit(page, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     unscare_mouse();
     destroy_bitmap(page);
-    waitForAnyKey();
+    if (waitForAnyKey() == KEY_R && watchable) wantedReplay = runs[highlight].replay;
 }
