@@ -151,9 +151,12 @@ int battleMain::init() {
         timerInstalled = true;
 
     takePictures(datafile);
-    // A new game starts running, whatever the focus did in the menus.
-    windowFocus::watch();
-    windowFocus::takeLoss();
+    // A new game starts running, whatever the focus did in the menus; a
+    // battle without a screen leaves the window's focus to the game.
+    if (!headless) {
+        windowFocus::watch();
+        windowFocus::takeLoss();
+    }
 
     unitListObj = new unitList();
     unitListObj->setLoader(roundLoader);
