@@ -196,7 +196,11 @@ int main(int argc, char** argv) {
     while (!quitProgram) {
         // The window's close button: a confirmed Quit in the menus, and the
         // same from a battle (the settings file stays as it is).
-        if (closeButton::pressed()) menuMsg = MENU_MSG_QUIT;
+        if (closeButton::pressed()) {
+            // A run left by closing the window is kept as far as it went.
+            if (menuMsg == MENU_MSG_BATTLE) bM->stopRecording();
+            menuMsg = MENU_MSG_QUIT;
+        }
         switch (menuMsg) {
             case MENU_MSG_QUIT:
                 quitProgram = true;
