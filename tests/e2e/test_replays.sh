@@ -9,6 +9,7 @@ e2e_init "$@"
 SURVIVAL_BKG=$(battle_background 220)
 read -r listX listY listW _ <<<"$START_LIST_ROW"
 SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
+# shellcheck disable=SC2086
 survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK"; }
 name_entry_shown() { window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY"; }
 table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK"; }
