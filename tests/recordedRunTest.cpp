@@ -78,8 +78,10 @@ TEST_F(recordedRun, aCampaignWithPausesFocusLossRestartsAndIdlePassesPlaysBackEx
     EXPECT_EQ(outcome.exitStatus(), 0);
 }
 
-// Each start of Survival is a run of its own, recorded from its own start.
+// Each start of Survival is a run of its own, recorded from its own start,
+// and each keeps the game speed it was played at.
 TEST_F(recordedRun, survivalRestartsEndOneRecordingAndBeginTheNext) {
+    data.setGameSpeed(50);
     battle.setCampaign(campaignSurvival);
     newGameWithSeed(99);
     int i = 0;
@@ -97,6 +99,9 @@ TEST_F(recordedRun, survivalRestartsEndOneRecordingAndBeginTheNext) {
     for (const std::string* run : {&first, &second}) {
         const verifyOutcome outcome = verify(*run);
         EXPECT_EQ(outcome.result, verifyOutcome::kind::verified) << outcome.line();
+        replayReader replay;
+        ASSERT_EQ(replay.parse(*run), replayCheck::readable) << replay.message();
+        EXPECT_EQ(replay.header().speedPercent, 50);
     }
 }
 

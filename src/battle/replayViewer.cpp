@@ -66,7 +66,10 @@ bool replayViewer::watch(battleMain& battle, const std::string& file, std::strin
     bool going = true;
     while (going && !passes.finished()) {
         if (keys.tapped(KEY_ESC) || closeButton::pressed()) break;
-        if (keys.tapped(KEY_SPACE) | keys.tapped(KEY_P)) paused = !paused;
+        // Both keys are looked at every pass, so each keeps its own state.
+        const bool space = keys.tapped(KEY_SPACE);
+        const bool p = keys.tapped(KEY_P);
+        if (space || p) paused = !paused;
         for (int i = 0; i < 3; ++i)
             if (keys.tapped(speedKeys[i])) speed = speeds[i];
         battle.waitForTick();
