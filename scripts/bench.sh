@@ -22,6 +22,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vorkBench.XXXXXX")
 mkdir -p "$work/sections"
 # Figures measured by the tests rather than here, kept with the rest.
 cp "$root/bench/simulatedPlayers.md" "$work/sections/"
+# The kept replays: size a minute and the time --verify takes.
+mkdir -p "$work/replays"
+cp "$build/picData.dat" "$work/replays/"
+bash "$root/bench/process/replays.sh" "$build/vork" "$work/replays" >"$work/sections/replays.md"
 xvfb_pid=""
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null

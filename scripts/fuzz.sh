@@ -43,6 +43,7 @@ scoresSeeds() {
         printf '\n1 900 3 9 Late\n0 120 4 0 Quick'
     } >"$dir/large.txt"
     printf 'vorkScores 1\n1 300 20 6 Slow Sam\tspeed 50\n1 90 2 2 Ann\tlater x\tspeed 75\n1 9 1 1 Bad\tspeed 0\n' >"$dir/speeds.txt"
+    printf 'vorkScores 1\n1 185 42 9 Mary Ann\treplay survival-2026-12-13-041500.vrp\n1 61 7 3 Bob\tspeed 50\treplay ../x.vrp\n' >"$dir/replays.txt"
 }
 
 # Replays begin with the target's mode byte: odd has the target stamp the

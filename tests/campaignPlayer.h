@@ -29,7 +29,11 @@
 
 class campaignPlayer {
 public:
-    campaignPlayer(battleMain& b, scriptedInput& controls) : battle(b), input(controls) {}
+    // `aimByInput`: the aim turns through the input's mouse movement, so a
+    // recording of the input alone plays the run again; otherwise the
+    // marker is turned directly, as the older tests do.
+    campaignPlayer(battleMain& b, scriptedInput& controls, bool aimByInput = false)
+        : battle(b), input(controls), throughInput(aimByInput) {}
 
     // Sets keys, buttons and the aim for the coming pass.
     void beforePass() {
@@ -186,9 +190,38 @@ private:
     // hand on the mouse would; its snapshots carry no aim movement.
     void aimAt(unit* rizidi, unit* target) {
         unit* marker = first(typePlayerAim);
+        if (throughInput) input.aim(0, 0);
         if (!marker || !target) return;
-        marker->setDrawAngle(calcAngle(rizidi->getPosX(), rizidi->getPosY(), target->getPosX(), target->getPosY(),
-                                       marker->getDrawAngle()));
+        const int angle = calcAngle(rizidi->getPosX(), rizidi->getPosY(), target->getPosX(), target->getPosY(),
+                                    marker->getDrawAngle());
+        if (!throughInput) {
+            marker->setDrawAngle(angle);
+            return;
+        }
+        int x = 0, y = 0;
+        flickTowards(angle, x, y);
+        input.aim(x, y);
+    }
+
+    // A mouse flick long enough to snap the aim to `angle` (fixed, 256 steps
+    // a turn) with no threshold set: of the ways to lay sine and cosine on
+    // x and y, the one the aim turns closest to.
+    static void flickTowards(int angle, int& x, int& y) {
+        const double length = 4000.0;
+        const double radians = angle / 65536.0 * 2.0 * M_PI / 256.0;
+        const double s = length * std::sin(radians), c = length * std::cos(radians);
+        int best = -1;
+        for (int flip = 0; flip < 8; ++flip) {
+            const double a = (flip & 4) ? c : s, b = (flip & 4) ? s : c;
+            const int cx = static_cast<int>(std::lround((flip & 1) ? -a : a));
+            const int cy = static_cast<int>(std::lround((flip & 2) ? -b : b));
+            const int off = std::abs(angleDist(turnAim(0, cx, cy, 0).angle, angle));
+            if (best < 0 || off < best) {
+                best = off;
+                x = cx;
+                y = cy;
+            }
+        }
     }
 
     // Distance from (x, y) to the segment from (ax, ay) to (bx, by).
@@ -277,6 +310,7 @@ private:
 
     battleMain& battle;
     scriptedInput& input;
+    bool throughInput;
     bool rightPressed = false;
     bool defensePressed = false;
     int rightCooldown = 0;

@@ -121,11 +121,31 @@ TEST(CommandLineTest, ArgvFormReadsTheSameAsTheList) {
     EXPECT_TRUE(o.noSound);
 }
 
+// A recorded run to watch or to check; the last of the two wins, help still comes first.
+TEST(CommandLineTest, ReplayAndVerifyTakeTheRunsFile) {
+    const struct {
+        std::vector<std::string> args;
+        action what;
+        const char* file;
+    } lines[] = {
+        {{"--replay", "a.vrp"}, action::watchReplay, "a.vrp"},
+        {{"--verify=b.vrp"}, action::verifyReplay, "b.vrp"},
+        {{"--replay", "a.vrp", "--verify", "b.vrp", "--no-sound"}, action::verifyReplay, "b.vrp"},
+        {{"--help", "--verify", "b.vrp"}, action::showHelp, "b.vrp"},
+    };
+    for (const auto& line : lines) {
+        const launchOptions o = commandLine::parse(withProgram(line.args));
+        EXPECT_EQ(o.what, line.what) << joined(line.args);
+        EXPECT_EQ(o.replayFile, line.file) << joined(line.args);
+    }
+    EXPECT_EQ(commandLine::parse(withProgram({"--verify"})).what, action::refuse) << "a file is needed";
+}
+
 TEST(CommandLineTest, UsageNamesEveryOptionAndVersionItsNumber) {
     const std::string usage = commandLine::usage("vork");
     EXPECT_EQ(usage.rfind("Usage: vork ", 0), 0u);
     for (const char* name : {"--windowed", "--fullscreen", "--size", "--config", "--data", "--no-sound", "--help",
-                             "--version"})
+                             "--version", "--replay", "--verify"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     const std::string version = commandLine::version();
     EXPECT_EQ(version.rfind("vork ", 0), 0u);

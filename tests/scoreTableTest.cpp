@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -210,7 +211,52 @@ TEST_F(ScoreFileTest, TheGameSpeedIsKeptAfterTheNameOnlyWhenSlower) {
         scoreTable loaded;
         loaded.load(path());
         ASSERT_EQ(loaded.entries(campaignSurvival).size(), c.kept ? 1u : 0u);
-        if (c.kept) EXPECT_EQ(loaded.entries(campaignSurvival)[0].speed, c.speed);
+        if (c.kept) {
+            EXPECT_EQ(loaded.entries(campaignSurvival)[0].speed, c.speed);
+        }
+    }
+}
+
+// A run's replay is named behind a tab after the name (and its speed), which
+// a reader that knows no replays passes over; only a plain file name is taken.
+TEST_F(ScoreFileTest, EachRunNamesItsReplayAfterItsName) {
+    scoreTable table;
+    scoreEntry longRun = run("Mary Ann", 185, 42, 9);
+    longRun.replay = "survival-2026-12-13-041500.vrp";
+    scoreEntry slowRun = run("Slow Sam", 120, 9, 5);
+    slowRun.speed = 50;
+    slowRun.replay = "survival-2026-12-13-050000.vrp";
+    table.insert(campaignSurvival, longRun);
+    table.insert(campaignSurvival, slowRun);
+    table.insert(campaignSurvival, run("Bob", 61, 7, 3));
+    ASSERT_TRUE(table.save(path()));
+    EXPECT_EQ(read(),
+              "vorkScores 1\n"
+              "1 185 42 9 Mary Ann\treplay survival-2026-12-13-041500.vrp\n"
+              "1 120 9 5 Slow Sam\tspeed 50\treplay survival-2026-12-13-050000.vrp\n"
+              "1 61 7 3 Bob\n");
+    EXPECT_EQ(table.replays(), (std::set<std::string>{"survival-2026-12-13-041500.vrp",
+                                                      "survival-2026-12-13-050000.vrp"}));
+
+    const struct {
+        const char* name;
+        std::string line;
+        std::string replay;
+    } cases[] = {
+        {"a plain name", "1 100 5 4 Ann\treplay a-1.vrp", "a-1.vrp"},
+        {"after the speed, saved with CR LF", "1 100 5 4 Ann\tspeed 50\treplay a-1.vrp\r", "a-1.vrp"},
+        {"a path is no plain name", "1 100 5 4 Ann\treplay ../../etc/passwd", ""},
+        {"a hidden file", "1 100 5 4 Ann\treplay .vrp", ""},
+        {"no name", "1 100 5 4 Ann\treplay ", ""},
+        {"the word without its blank", "1 100 5 4 Ann\treplayx.vrp", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.line + "\n");
+        scoreTable loaded;
+        loaded.load(path());
+        ASSERT_EQ(loaded.entries(campaignSurvival).size(), 1u);
+        EXPECT_EQ(loaded.entries(campaignSurvival)[0].replay, c.replay);
     }
 }
 

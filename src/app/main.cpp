@@ -3,9 +3,12 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <string>
 
 #include "audio/audio.h"
 #include "battle/battleMain.h"
+#include "battle/replayViewer.h"
+#include "battle/runVerifier.h"
 #include "display/gameScreen.h"
 #include "display/presenter.h"
 #include "input/closeButton.h"
@@ -65,6 +68,18 @@ void startSound(bool wanted) {
     eventSink::install(sound);
 }
 
+// A finished run enters the high-score table only when its recording plays
+// back to the same end; then the replays folder is pruned.
+void provenRun(int campaign, const scoreEntry& run) {
+    const verifyOutcome proof = runVerifier(dO->getPaths()).check(bM->getRecorder().lastBytes());
+    if (proof.result == verifyOutcome::kind::verified)
+        scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
+    const std::string wanted = scoreScreens::takeWantedReplay();
+    std::string why;
+    if (!wanted.empty()) replayViewer::watch(*bM, dO->getPaths().replaysFolder() + "/" + wanted, why);
+    bM->getRecorder().prune(scoreScreens::table().replays());
+}
+
 // One battle pass and its picture.
 void battlePass() {
     gameScreen::takePendingInput();
@@ -77,7 +92,7 @@ void battlePass() {
     // left the player names it and sees the table.
     int campaign = 0;
     scoreEntry run;
-    if (bM->takeFinishedRun(campaign, run)) scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
+    if (bM->takeFinishedRun(campaign, run)) provenRun(campaign, run);
     // Rest until the battle timer has the next logic frame due instead of spinning.
     bM->waitForTick();
 }
@@ -102,8 +117,26 @@ void applyLaunchOptions(const launchOptions& options) {
     if (driver >= 0 || options.width > 0) dO->overrideVideoMode(driver, options.width, options.height);
 }
 
-// Help, version and a refused command line end the program before Allegro
-// starts; -1 means play.
+// --verify: no window and no sound device; one line and the exit status.
+int verifyReplay(const launchOptions& options) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
+    set_color_depth(32);
+    const gamePaths paths(gamePaths::systemSources(options.configFile, options.dataDir));
+    const verifyOutcome outcome = runVerifier(paths).checkFile(options.replayFile);
+    std::printf("%s: %s\n", options.replayFile.c_str(), outcome.line().c_str());
+    return outcome.exitStatus();
+}
+
+// --replay: the run in the window, then the program ends.
+int watchReplay(const launchOptions& options) {
+    std::string why;
+    if (replayViewer::watch(*bM, options.replayFile, why)) return 0;
+    std::fprintf(stderr, "vork: %s: %s\n", options.replayFile.c_str(), why.c_str());
+    return 2;
+}
+
+// Help, version, --verify and a refused command line end the program before
+// Allegro starts a display; -1 means play.
 int answerWithoutPlaying(const launchOptions& options, const char* program) {
     switch (options.what) {
         case launchOptions::action::showHelp:
@@ -115,7 +148,10 @@ int answerWithoutPlaying(const launchOptions& options, const char* program) {
         case launchOptions::action::refuse:
             std::fprintf(stderr, "%s: %s\n%s", program, options.error.c_str(), commandLine::usage(program).c_str());
             return 2;
+        case launchOptions::action::verifyReplay:
+            return verifyReplay(options);
         case launchOptions::action::play:
+        case launchOptions::action::watchReplay:
             break;
     }
     return -1;
@@ -167,11 +203,21 @@ int main(int argc, char** argv) {
 
     // A failed start has already shown its message.
     if (mainInitialize(options) != 0) return 0;
+    bM->getRecorder().setFolder(dO->getPaths().replaysFolder());
+    scoreScreens::setReplayCheck([](const std::string& replay) {
+        const std::string file = dO->getPaths().replaysFolder() + "/" + replay;
+        return runVerifier(dO->getPaths()).checkFile(file).result == verifyOutcome::kind::verified;
+    });
+    if (options.what == launchOptions::action::watchReplay) return watchReplay(options);
 
     while (!quitProgram) {
         // The window's close button or a signal to end: a confirmed Quit in
         // the menus, and the same from a battle (the settings file stays as it is).
-        if (closeButton::pressed()) menuMsg = MENU_MSG_QUIT;
+        if (closeButton::pressed()) {
+            // A run left by closing the window is kept as far as it went.
+            if (menuMsg == MENU_MSG_BATTLE) bM->stopRecording();
+            menuMsg = MENU_MSG_QUIT;
+        }
         switch (menuMsg) {
             case MENU_MSG_QUIT:
                 quitProgram = true;

@@ -28,7 +28,10 @@
 #include "units/arena.h"
 #include "units/logicRate.h"
 #include "units/unit.h"
+#include "units/unitCreate.h"
 #include "units/unitList.h"
+#include "replay/contentHash.h"
+#include "replay/replayHash.h"
 
 std::atomic<int> frameTick(0);
 std::atomic<int> frameInRound(0);
@@ -80,7 +83,7 @@ battleMain::battleMain()
       stunPic(nullptr), hastePic(nullptr), slowPic(nullptr), noJuicePic(nullptr), juiceBoostPic(nullptr),
       weakPic(nullptr), dataObject(nullptr), roundPhase(PHASE_INTRO), phaseCountdown(introPasses),
       lastSpawnFrame(0), battleRound(0), nextRound(0), roundLoader(new loader()), datafile(nullptr),
-      timerInstalled(false), muteNotice(0), campaignID(campaignDemo), script(nullptr) {}
+      timerInstalled(false), muteNotice(0), campaignID(campaignDemo), script(nullptr), headless(false) {}
 
 // The pictures belong to the datafile, which the settings object unloads.
 battleMain::~battleMain() {
@@ -148,16 +151,19 @@ int battleMain::init() {
     LOCK_FUNCTION(incFrameTick);
     // Installing the same callback again only sets its speed: the game speed
     // chosen for this game. A library started without a system (SYSTEM_NONE)
-    // has no timer to give.
+    // has no timer to give; a battle without a screen keeps the live game's.
     speed = gameSpeed::offered(dataObject->getGameSpeed()) ? dataObject->getGameSpeed() : gameSpeed::full;
-    if (system_driver && system_driver->id != SYSTEM_NONE &&
+    if (!headless && system_driver && system_driver->id != SYSTEM_NONE &&
         install_int_ex(incFrameTick, logicTimerPeriod(speed)) == 0)
         timerInstalled = true;
 
     takePictures(datafile);
-    // A new game starts running, whatever the focus did in the menus.
-    windowFocus::watch();
-    windowFocus::takeLoss();
+    // A new game starts running, whatever the focus did in the menus; a
+    // battle without a screen leaves the window's focus to the game.
+    if (!headless) {
+        windowFocus::watch();
+        windowFocus::takeLoss();
+    }
 
     unitListObj = new unitList();
     unitListObj->setLoader(roundLoader);
@@ -177,6 +183,11 @@ int battleMain::init() {
 }
 
 void battleMain::restart(bool loadNext, bool showIntro) {
+    // A new game and every start of Survival begin a run; the random numbers
+    // stand here at its start.
+    const bool runBegins = isSurvival() || (loadNext && nextRound == 0 && battleRound == 0);
+    const unsigned seed = world.random.getSeed();
+    const uint64_t drawn = world.random.getDrawn();
     frameCount = 0;
     frameInRound = 0;
     gamePaused = false;
@@ -207,6 +218,24 @@ void battleMain::restart(bool loadNext, bool showIntro) {
     events.setScene(sceneBattle);
     tellStage();
     if (showIntro) events.report(battleRound == closingScreen ? evCampaignWon : evRoundTitle);
+    if (runBegins) beginRecording(seed, drawn, showIntro);
+}
+
+bool battleMain::beginStoredRun(const replayHeader& header, inputSource* passes) {
+    setInputSource(passes);
+    setCampaign(header.campaign);
+    if (init() != 0) return false;
+    world.controlThreshold = static_cast<int>(header.setting(replayKeys::controlThreshold, 0));
+    startRecordedRun(static_cast<unsigned>(header.seed), static_cast<uint64_t>(header.setting(replayKeys::randomDrawn, 0)),
+                     header.setting(replayKeys::intro, 1) != 0);
+    return true;
+}
+
+void battleMain::startRecordedRun(unsigned seed, uint64_t drawn, bool showIntro) {
+    world.random.reseed(seed);
+    world.random.skip(drawn);
+    battleRound = nextRound = 0;
+    restart(true, showIntro);
 }
 
 // Where the arena sits on the screen, so sounds come from the side where
@@ -257,11 +286,15 @@ int battleMain::go() {
     // Under the how-to-play page the battle stands still: no phase, no
     // frame, no poll, and the round timer holds.
     if (helpShown) return helpPass();
-    if (!advancePhases()) return leaveBattle(MENU_MSG_SHOW_MENU);
+    if (!advancePhases()) {
+        closingPass();
+        return leaveBattle(MENU_MSG_SHOW_MENU);
+    }
 
     // Input, logic, then the picture: what the player pressed is on the
     // picture of the same pass.
-    const bool tick = frameTick > 0;
+    inputSource* source = activeInput();
+    const bool tick = source ? source->frameDue(frameTick > 0) : frameTick > 0;
     unitListObj->cullUnits();
     pollInput(tick);
     if (tick && !gamePaused) {
@@ -273,13 +306,21 @@ int battleMain::go() {
         frameCount += 1;
     }
     unitListObj->cullUnits();
-    applyActions();
-    if (tick) draw(buffer, arenaBuffer);
+    applyActions(tick);
+    if (tick) {
+        // Drawing moves the units' animations on, which the logic reads: a
+        // battle without a screen still takes those steps.
+        if (!headless)
+            draw(buffer, arenaBuffer);
+        else if (buffer && arenaBuffer)
+            drawUnits(nullptr);
+    }
 
     frameTick = 0;
     // A run that is over still counts when the player leaves.
     if (world.input.wasReleased(actionQuit)) {
         if (runIsOver()) finishRun();
+        endRecording();
         return leaveBattle(MENU_MSG_ENTER_MENU);
     }
     if (helpAsked) openHelp();
@@ -376,6 +417,11 @@ bool battleMain::countDownRoundEnd() {
 void battleMain::pollInput(bool tick) {
     // The pointer is the aim's only while the round runs; paused or behind
     // another window it belongs to the player.
+    // A stored run brings its own passes and aim setting and leaves the pointer alone.
+    if (storedRun()) {
+        world.input = activeInput()->poll(tick);
+        return;
+    }
     pointerHold::hold(!gamePaused && windowFocus::has());
     if (inputObj* devices = dataObject->getInputObj()) {
         videoSettings* video = dataObject->getVideoSettings();
@@ -389,7 +435,7 @@ void battleMain::pollInput(bool tick) {
 }
 
 // Pause, the pause on leaving the window, and restart.
-void battleMain::applyActions() {
+void battleMain::applyActions(bool tick) {
     if (world.input.wasReleased(actionPause)) {
         gamePaused = !gamePaused;
         if (gamePaused)
@@ -399,15 +445,92 @@ void battleMain::applyActions() {
     }
     // Turning to another window pauses, as the pause key does; a loss during
     // the intro waits for the intro to end, which would unpause it.
-    if (roundPhase != PHASE_INTRO && windowFocus::takeLoss() && !gamePaused) {
+    const bool focusLost = roundPhase != PHASE_INTRO && takeFocusLoss();
+    if (focusLost && !gamePaused) {
         gamePaused = true;
         shouldPauseTimer = true;
     }
+    // Everything this pass took from outside is known now.
+    recordPass(tick, focusLost);
     // A run that is over still counts when the player starts another at once.
     if (world.input.wasReleased(actionMenu)) {
-        if (isSurvival() && runIsOver()) finishRun();
+        if (isSurvival()) {
+            if (runIsOver()) finishRun();
+            endRecording();
+        }
         restart(false, false);
     }
+}
+
+bool battleMain::storedRun() {
+    inputSource* source = activeInput();
+    return source && source->storedPasses();
+}
+
+bool battleMain::takeFocusLoss() {
+    return storedRun() ? world.input.wasReleased(passFocusLost) : windowFocus::takeLoss();
+}
+
+// ---- Recording ---------------------------------------------------------------
+
+void battleMain::beginRecording(unsigned seed, uint64_t drawn, bool showIntro) {
+    replayHeader header;
+    header.contentHash = contentHash::value();
+    header.campaign = campaignID;
+    header.seed = seed;
+    header.speedPercent = speedPercent();
+    int threshold = world.controlThreshold;
+    if (!storedRun() && dataObject && dataObject->getInputObj())
+        threshold = dataObject->getInputObj()->getControlThreshold();
+    world.controlThreshold = threshold;
+    header.settings = {{replayKeys::randomDrawn, static_cast<int64_t>(drawn)},
+                       {replayKeys::intro, showIntro ? 1 : 0},
+                       {replayKeys::controlThreshold, threshold}};
+    recorder.begin(header, stateHash());
+}
+
+void battleMain::recordPass(bool tick, bool focusLost) {
+    inputSnapshot kept = world.input;
+    if (!tick) kept.released |= inputSnapshot::bit(passNoFrame);
+    if (focusLost) kept.released |= inputSnapshot::bit(passFocusLost);
+    recorder.pass(kept, [this] { return stateHash(); });
+}
+
+void battleMain::endRecording() {
+    if (!recorder.recording()) return;
+    replayEnd result;
+    result.seconds = run.getSeconds();
+    result.frames = run.getFrames();
+    result.kills = run.getKills();
+    result.wave = isSurvival() ? survivalWaves::waveAt(run.getFrames()) : battleRound;
+    result.stateHash = stateHash();
+    recorder.end(result);
+}
+
+void battleMain::closingPass() {
+    if (storedRun()) activeInput()->poll(false);
+    world.input = inputSnapshot();
+    recordPass(false, false);
+    endRecording();
+}
+
+
+uint64_t battleMain::stateHash() {
+    std::vector<int64_t> state = {campaignID, battleRound,  nextRound, roundPhase,
+                                  phaseCountdown, lastSpawnFrame, frameCount, gamePaused,
+                                  world.controlThreshold, world.field.getArenaSizeX(), world.field.getArenaSizeY()};
+    world.random.addState(state);
+    run.addState(state);
+    if (unitListObj) {
+        state.push_back(unitListObj->getNextUnitID());
+        for (unit* u : *unitListObj->getUnits()) u->addState(state);
+        for (const unitCreate* r : *unitListObj->getCreateQueue())
+            state.insert(state.end(), {r->unitType, r->ownerID, r->posX, r->posY, r->moveAngle, r->createDelay,
+                                       r->initArg1, r->initArg2, r->initArg3});
+    }
+    replayHash hash;
+    for (int64_t n : state) hash.number(n);
+    return hash.value();
 }
 
 void battleMain::setCampaign(int id) { campaignID = campaigns::validID(id); }
@@ -415,6 +538,7 @@ void battleMain::setCampaign(int id) { campaignID = campaigns::validID(id); }
 bool battleMain::takeFinishedRun(int& campaign, scoreEntry& finished) {
     if (!run.takeFinished(campaign, finished)) return false;
     finished.speed = speed;
+    finished.replay = recorder.lastName();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "battle/runRecord.h"
+#include "battle/runRecorder.h"
 #include "content/loader.h"
 #include "shell/gameSpeed.h"
 #include "units/battleWorld.h"
@@ -92,11 +93,28 @@ public:
     bool isSurvival();
     runRecord& getRun() { return run; }
     // A run that is over (won, or a Survival run lost), once, for the high-score table.
-    // It carries the game speed it was played at.
+    // It carries the game speed it was played at and its replay's name.
     bool takeFinishedRun(int& campaign, scoreEntry& finished);
     // The game speed in per cent that this game runs at, taken from the
     // settings when it started: the same frames, further apart below 100.
     int speedPercent() const { return speed; }
+
+    // Every run is recorded while played (see runRecorder); a run begins
+    // with a new game and with every start of Survival.
+    runRecorder& getRecorder() { return recorder; }
+    // A recorded run's start again: the random numbers where they stood
+    // (`drawn` numbers after `seed`), round 0 and its intro or none.
+    void startRecordedRun(unsigned seed, uint64_t drawn, bool showIntro);
+    // A recorded run played again from `passes` (a stored source): its
+    // campaign, aim setting and start; false when the pictures cannot be loaded.
+    bool beginStoredRun(const replayHeader& header, inputSource* passes);
+    // Ends the run being recorded where the battle stands.
+    void stopRecording() { endRecording(); }
+    // The whole battle state that a later pass reads, as one hash.
+    uint64_t stateHash();
+    // A battle played without a screen (a run checked) draws nothing and
+    // keeps no timer of its own; set before init.
+    void setHeadless(bool on) { headless = on; }
 
 private:
     // Drops the buffers, the unit list and every pointer into the datafile.
@@ -108,7 +126,15 @@ private:
     void judgeRound();
     bool countDownRoundEnd();
     void pollInput(bool tick);
-    void applyActions();
+    void applyActions(bool tick);
+    bool storedRun();
+    bool takeFocusLoss();
+    // The recording's side of a pass: its snapshot with the pass flags, and the end.
+    void beginRecording(unsigned seed, uint64_t drawn, bool showIntro);
+    void recordPass(bool tick, bool focusLost);
+    void endRecording();
+    // The last pass of a run that is over before its poll.
+    void closingPass();
     void takePictures(DATAFILE* data);
     // The first unit of the player's side, if it is a player character.
     playerUnit* findPlayer();
@@ -164,6 +190,8 @@ private:
     bool helpAsked = false;   // the last poll saw the help key
     bool helpShown = false;
     bool timerWasHeld = false;  // the round timer's hold when the page came up
+    runRecorder recorder;
+    bool headless;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "battle/runRecord.h"
 
+#include <algorithm>
+
 #include "units/logicRate.h"
 #include "units/unit.h"
 #include "units/unitList.h"
@@ -42,4 +44,11 @@ bool runRecord::takeFinished(int& finishedCampaign, scoreEntry& finishedRun) {
     finishedCampaign = waitingCampaign;
     finishedRun = waitingRun;
     return true;
+}
+
+void runRecord::addState(std::vector<int64_t>& out) const {
+    std::vector<int> ids(fallen.begin(), fallen.end());
+    std::sort(ids.begin(), ids.end());  // the set's order is no part of the state
+    out.insert(out.end(), {campaign, frames, kills, static_cast<int64_t>(ids.size())});
+    out.insert(out.end(), ids.begin(), ids.end());
 }

@@ -1,7 +1,9 @@
 #ifndef VORK_BATTLE_RUNRECORD_H
 #define VORK_BATTLE_RUNRECORD_H
 
+#include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 #include "scores/scoreTable.h"
 
@@ -26,6 +28,8 @@ public:
     int getFrames() const { return frames; }
     int getSeconds() const;
     int getKills() const { return kills; }
+    // Everything counted so far, appended, for checking a run played again.
+    void addState(std::vector<int64_t>& out) const;
 
     // The run is over: it waits for the table with the wave it reached.
     void finish(int wave);

@@ -229,3 +229,12 @@ void loader::randomlyPlaceUnit(arena* field, randomSource& random, int& x, int& 
     x = itofix(px);
     y = itofix(py);
 }
+
+void loader::addRoundNumbers(std::vector<int64_t>& out) {
+    for (const roundRow& row : roundTable) {
+        out.insert(out.end(), {row.round, row.width, row.height, row.successor});
+        for (const unitGroup& g : row.groups)
+            out.insert(out.end(), {g.type, g.count, g.atCentre, g.delayBase, g.delayStep, g.delayEvery, g.initArg1,
+                                   g.initArg2, g.initArg3});
+    }
+}

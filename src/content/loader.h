@@ -4,6 +4,8 @@
 #include <allegro.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "units/unitFactory.h"
 #include "units/unitTypes.h"
@@ -31,6 +33,8 @@ public:
     // leaves newUnit alone for an unknown id.
     void loadUnit(int type, int variant, unit*& newUnit) override;
     int getAffiliationByUnit(int type) override;
+    // The round table's numbers (sizes, successors, groups), appended in order.
+    static void addRoundNumbers(std::vector<int64_t>& out);
 
     // Loads a round (or the closing screen) into the world's arena, the
     // layout and the unit list; the world's random source places the units.

@@ -20,6 +20,11 @@ const int numKeyActions = 8;
 // Input slots: the 8 key actions (actionUp..actionQuit = 0..7), then the mouse buttons.
 enum { slotMouseLeft = 8, slotMouseRight = 9, slotMouseMiddle = 10, numInputSlots = 11 };
 
+// A recorded pass also keeps, in spare bits of `released`, what the battle
+// took from outside the input in that pass: no logic frame was due, or the
+// window lost the focus (which pauses).
+enum { passNoFrame = 14, passFocusLost = 15 };
+
 // What the player does in one logic frame, as plain data: the battle and
 // the units read nothing else, so a run can be stored and played again.
 struct inputSnapshot {
@@ -42,6 +47,6 @@ struct inputSnapshot {
 };
 
 static_assert(std::is_trivially_copyable<inputSnapshot>::value, "snapshots are stored and replayed as bytes");
-static_assert(numInputSlots <= 16, "every slot needs a bit of the masks");
+static_assert(static_cast<int>(numInputSlots) <= static_cast<int>(passNoFrame), "every slot needs a bit of the masks");
 
 #endif

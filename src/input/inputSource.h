@@ -19,6 +19,11 @@ public:
     // Asked in place of a poll while the page is up: true once the player
     // has closed it. Nothing of it reaches the next poll's snapshot.
     virtual bool helpClosed() { return true; }
+    // A stored run: its snapshots carry the pass flags (passNoFrame,
+    // passFocusLost), which then stand in for the timer and the window.
+    virtual bool storedPasses() const { return false; }
+    // Whether the coming pass runs a logic frame; live sources follow the timer.
+    virtual bool frameDue(bool timerTicked) { return timerTicked; }
 };
 
 #endif

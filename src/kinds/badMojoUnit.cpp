@@ -21,3 +21,8 @@ void badMojoUnit::processInput(battleWorld*, unitList* units) {
     moveAngle = aimAngle;
     drawAngle = aimAngle;
 }
+
+void badMojoUnit::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    out.insert(out.end(), {aimAngle, creepRange});
+}

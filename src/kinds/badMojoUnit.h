@@ -8,6 +8,7 @@ class badMojoUnit : public unit {
 public:
     void init(battleWorld* world, int arg1, int arg2, int arg3) override;
     void processInput(battleWorld* world, unitList* units) override;
+    void addState(std::vector<int64_t>& out) override;
 
     int getAimAngle() { return aimAngle; }
     // From the kind's row: nearer than this many pixels to its target it creeps.

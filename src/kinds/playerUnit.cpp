@@ -23,3 +23,10 @@ int playerUnit::rampColor(int poorLimit) {
 }
 
 int playerUnit::getHPBarColor() { return rampColor(attacks.circlePrice); }
+
+void playerUnit::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    const kindAttacks& a = attacks;
+    out.insert(out.end(), {a.shotPrice, a.circlePrice, a.explosionPrice, a.maxCircles, a.shotDelay, a.circleDelay,
+                           a.explosionLock});
+}

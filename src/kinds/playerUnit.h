@@ -9,6 +9,7 @@
 class playerUnit : public unit {
 public:
     void processInput(battleWorld* world, unitList* units) override;
+    void addState(std::vector<int64_t>& out) override;
     void addAttacks(battleWorld* world, unitList* units, int requestBits) override;
     // Packed colour of the player's HP bar, from its HP and the attack prices.
     virtual int getHPBarColor();

@@ -9,3 +9,8 @@ void polosionUnit::processInput(battleWorld*, unitList*) {
     drawScale = growStep * growth;
     growStep++;
 }
+
+void polosionUnit::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    out.insert(out.end(), {growStep, growth});
+}

@@ -8,6 +8,7 @@ class polosionUnit : public unit {
 public:
     void init(battleWorld* world, int arg1, int arg2, int arg3) override;
     void processInput(battleWorld* world, unitList* units) override;
+    void addState(std::vector<int64_t>& out) override;
 
     int getGrowStep() { return growStep; }
     // From the kind's row: the scale it gains a frame, fixed.

@@ -42,3 +42,8 @@ void rizidiCircleUnit::processInput(battleWorld*, unitList* units) {
     moveOffsetX = fixmul(itofix(orbitRadius), fixsin(angle));
     moveOffsetY = fixmul(itofix(orbitRadius), fixcos(angle));
 }
+
+void rizidiCircleUnit::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    out.insert(out.end(), {orbitAngle, orbitRadius, orbitStep, ringPlaces});
+}

@@ -8,6 +8,7 @@ class rizidiCircleUnit : public unit {
 public:
     void init(battleWorld* world, int arg1, int arg2, int arg3) override;
     void processInput(battleWorld* world, unitList* units) override;
+    void addState(std::vector<int64_t>& out) override;
     int getOrbitAngle() { return orbitAngle; }
     // From the kind table: pixels from the owner, 256ths of a turn a frame,
     // and how many share the ring (as many as Rizidi may keep circling).

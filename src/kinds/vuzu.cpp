@@ -48,3 +48,8 @@ void vuzu::processInput(battleWorld*, unitList* units) {
     moveAngle = aimAngle;
     drawAngle = aimAngle;
 }
+
+void vuzu::addState(std::vector<int64_t>& out) {
+    unit::addState(out);
+    out.insert(out.end(), {aimAngle, phaseTime, aimTime, chargeTime, charging, kindDamage});
+}

@@ -10,6 +10,7 @@ class vuzu : public unit {
 public:
     void init(battleWorld* world, int arg1, int arg2, int arg3) override;
     void processInput(battleWorld* world, unitList* units) override;
+    void addState(std::vector<int64_t>& out) override;
 
     int getAimAngle() { return aimAngle; }
     int getPhaseTime() { return phaseTime; }

@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <cstdio>
+#include <map>
 
 #include "content/campaigns.h"
 #include "display/dialogRunner.h"
@@ -24,6 +25,18 @@ char nameBuffer[nameBytes] = "";
 char headline[96] = "";
 char summary[96] = "";
 
+// Replays checked this session, by file name; the run asked to be watched.
+std::function<bool(const std::string&)> replayProven;
+std::map<std::string, bool> provenReplays;
+std::string wantedReplay;
+
+bool proven(const std::string& replay) {
+    if (replay.empty() || !replayProven) return false;
+    auto found = provenReplays.find(replay);
+    if (found == provenReplays.end()) found = provenReplays.emplace(replay, replayProven(replay)).first;
+    return found->second;
+}
+
 // The name entry: a framed box over the last picture of the battle. The
 // window's close button ends it as Esc does (the run keeps "Rizidi").
 const int nameEditRow = 4;
@@ -44,7 +57,7 @@ DIALOG nameDialog[] = {
 // The table's layout on the screen.
 const int tableTop = 40;
 const int rowHeight = 18;
-const int tableWidth = 360;
+const int tableWidth = 376;
 
 const char* ordinal(int place) {
     static const char* const names[scoreTable::maxEntries] = {"1st", "2nd", "3rd", "4th", "5th",
@@ -63,14 +76,17 @@ void describeRun(int campaign, const scoreEntry& run, char* text, int size) {
 }
 
 // Any key, or the window's close button, which then ends the game.
-void waitForAnyKey() {
+// The key that ends the wait (its scan code), or 0 for the close button.
+int waitForAnyKey() {
     clear_keybuf();
     while (!keypressed() && !closeButton::pressed()) {
         padMenuKeys::pump(menuPad());
         presenter::presentSoon();
         rest(20);
     }
+    const int code = keypressed() ? readkey() >> 8 : 0;
     clear_keybuf();
+    return code;
 }
 
 }  // namespace
@@ -81,6 +97,17 @@ void scoreScreens::load(const std::string& path) {
 }
 
 scoreTable& scoreScreens::table() { return scores; }
+
+void scoreScreens::setReplayCheck(std::function<bool(const std::string&)> check) {
+    replayProven = std::move(check);
+    provenReplays.clear();
+}
+
+std::string scoreScreens::takeWantedReplay() {
+    std::string wanted;
+    wanted.swap(wantedReplay);
+    return wanted;
+}
 
 const std::string& scoreScreens::lastName() { return typedLast; }
 
@@ -158,15 +185,20 @@ void scoreScreens::showTable(int campaign, int highlight) {
         if (i == highlight) rectfill(page, left - 4, y - 5, left + tableWidth + 4, y + 12, marked);
         char waves[16] = "";
         if (hasWaves(campaign)) std::snprintf(waves, sizeof waves, "  %4d", e.wave);
-        // A run at a slower game speed says so; one at full speed shows nothing.
+        // A run at a slower game speed says so; one at full speed shows
+        // nothing. A "v" marks a run whose replay plays back to its score.
         char speed[16] = "";
         if (e.speed != scoreEntry::fullSpeed) std::snprintf(speed, sizeof speed, "%d%%", e.speed);
-        textprintf_ex(page, font, left, y, fg, -1, "%4s  %-12s %7s %6d%s %5s", ordinal(i), e.name.c_str(),
-                      scoreTable::formatTime(e.seconds).c_str(), e.kills, waves, speed);
+        textprintf_ex(page, font, left, y, fg, -1, "%4s  %-12s %7s %6d%s %5s %s", ordinal(i), e.name.c_str(),
+                      scoreTable::formatTime(e.seconds).c_str(), e.kills, waves, speed, proven(e.replay) ? "v" : " ");
     }
     if (runs.empty()) textout_centre_ex(page, font, "No score yet.", cx, y + rowHeight, fg, -1);
-    textout_centre_ex(page, font, "Press any key", cx, tableTop + (scoreTable::maxEntries + 4) * rowHeight, fg, -1);
+    const bool watchable = highlight >= 0 && highlight < static_cast<int>(runs.size()) && proven(runs[highlight].replay);
+    const int footer = tableTop + (scoreTable::maxEntries + 4) * rowHeight;
+    textout_centre_ex(page, font, "v: the replay plays back to this score", cx, footer - rowHeight, fg, -1);
+    textout_centre_ex(page, font, watchable ? "R: watch the replay    any other key: go on" : "Press any key", cx,
+                      footer, fg, -1);
 
     presenter::present(true);
-    waitForAnyKey();
+    if (waitForAnyKey() == KEY_R && watchable) wantedReplay = runs[highlight].replay;
 }

@@ -1,6 +1,7 @@
 #ifndef VORK_MENUS_SCORESCREENS_H
 #define VORK_MENUS_SCORESCREENS_H
 
+#include <functional>
 #include <string>
 
 #include "scores/scoreTable.h"
@@ -27,6 +28,12 @@ public:
 
     // The name typed last in this session ("Rizidi" before any).
     static const std::string& lastName();
+
+    // How the table learns whether a run's replay is present and plays back
+    // to its end (such runs are marked "v"); unset, none is marked.
+    static void setReplayCheck(std::function<bool(const std::string& replay)> proven);
+    // The replay the player asked to watch on the table (R), once; empty when none.
+    static std::string takeWantedReplay();
 
     // The screens themselves.
     static std::string askName(int campaign, const scoreEntry& run, int place);

@@ -27,7 +27,16 @@ struct replayHeader {
 
     // This build's version, the default of gameVersion.
     static std::string currentGameVersion();
+    // The value of a setting by its name, or `otherwise` when the run has none.
+    int64_t setting(const char* name, int64_t otherwise) const;
 };
+
+// The names of the settings a recorded run starts from.
+namespace replayKeys {
+const char* const randomDrawn = "randomDrawn";  // numbers drawn after the seed when the run began
+const char* const intro = "intro";              // 1: the run began with the round's intro
+const char* const controlThreshold = "controlThreshold";  // the aim's snap, as set in Controls
+}  // namespace replayKeys
 
 // The battle state's hash after `frame` frames of input.
 struct replayCheckpoint {

@@ -16,7 +16,7 @@ const char* const versionLine = "vorkScores 1";
 const char* const lockSuffix = ".lock";
 
 // Longer lines cannot be a run: skipped whole.
-const std::size_t maxLineLength = 128;
+const std::size_t maxLineLength = 160;
 
 // Upper limits of the numbers a run can have: beyond any real run, well
 // inside an int.
@@ -41,10 +41,27 @@ bool readNumber(const std::string& line, std::size_t& pos, long long limit, int&
 bool printable(char c) { return c >= ' ' && c <= '~'; }
 
 // After the name, fields that older files lack, each behind a tab (which no
-// name holds): "speed 50" for a run played at half speed. A field of a later
-// version is passed over; a speed outside 1..100 spoils the line.
+// name holds): "speed 50" for a run played at half speed, "replay NAME" for
+// the run's file in replays/. A field of a later version is passed over; a
+// speed outside 1..100 spoils the line, a replay that is no plain file name
+// is dropped.
 const char fieldSeparator = '\t';
 const char* const speedField = "speed ";
+const char* const replayField = "replay ";
+const std::size_t maxReplayName = 64;
+
+bool replayNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+bool plainReplayName(const std::string& name) {
+    if (name.empty() || name.size() > maxReplayName || name[0] == '.') return false;
+    for (char c : name)
+        if (!replayNameChar(c)) return false;
+    return true;
+}
+
+bool startsWith(const std::string& field, const char* word) {
+    return field.compare(0, std::strlen(word), word) == 0;
+}
 
 bool readTrailingFields(const std::string& fields, scoreEntry& run) {
     std::size_t start = 0;
@@ -52,10 +69,13 @@ bool readTrailingFields(const std::string& fields, scoreEntry& run) {
         std::size_t end = fields.find(fieldSeparator, start);
         if (end == std::string::npos) end = fields.size();
         const std::string field = fields.substr(start, end - start);
-        if (field.compare(0, std::strlen(speedField), speedField) == 0) {
+        if (startsWith(field, speedField)) {
             std::size_t pos = std::strlen(speedField);
             if (!readNumber(field, pos, scoreEntry::fullSpeed, run.speed) || pos != field.size() || run.speed < 1)
                 return false;
+        } else if (startsWith(field, replayField)) {
+            const std::string name = field.substr(std::strlen(replayField));
+            run.replay = plainReplayName(name) ? name : std::string();
         }
         start = end + 1;
     }
@@ -115,6 +135,14 @@ const std::vector<scoreEntry>& scoreTable::entries(int campaign) const {
     static const std::vector<scoreEntry> none;
     auto found = tables.find(campaign);
     return found == tables.end() ? none : found->second;
+}
+
+std::set<std::string> scoreTable::replays() const {
+    std::set<std::string> names;
+    for (const auto& table : tables)
+        for (const scoreEntry& run : table.second)
+            if (!run.replay.empty()) names.insert(run.replay);
+    return names;
 }
 
 const scoreEntry* scoreTable::best(int campaign) const {
@@ -190,6 +218,7 @@ std::string scoreTable::text() const {
         for (const scoreEntry& run : table.second) {
             out << table.first << ' ' << run.seconds << ' ' << run.kills << ' ' << run.wave << ' ' << run.name;
             if (run.speed != scoreEntry::fullSpeed) out << fieldSeparator << speedField << run.speed;
+            if (plainReplayName(run.replay)) out << fieldSeparator << replayField << run.replay;
             out << '\n';
         }
     return out.str();

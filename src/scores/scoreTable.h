@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ struct scoreEntry {
     int kills = 0;    // Zudev defeated: the tie-break
     int wave = 0;     // the wave the run ended in; 0 where there are no waves
     int speed = fullSpeed;  // the game speed it was played at, in per cent
+    std::string replay;     // the run's file in replays/; empty when it has none
 };
 
 // The ten best runs of every campaign, kept in the plain text file
@@ -34,6 +36,8 @@ public:
     int insert(int campaign, const scoreEntry& run);
     // The runs of a campaign, best first (empty for an unknown campaign).
     const std::vector<scoreEntry>& entries(int campaign) const;
+    // The replay files the table's runs name.
+    std::set<std::string> replays() const;
     // The best run of a campaign, or null.
     const scoreEntry* best(int campaign) const;
 
@@ -58,8 +62,8 @@ public:
     // blanks at either end, at most 12 characters; "Rizidi" when nothing is left.
     static std::string cleanName(const std::string& typed);
     // One line of the file: campaign, seconds, kills, wave and the name, then
-    // (only for a run slowed down) a tab and "speed" with the per cent; false
-    // for anything else.
+    // fields each behind a tab: "speed" with the per cent (only for a run
+    // slowed down) and "replay" with its file's name; false for anything else.
     static bool parseLine(const std::string& line, int& campaign, scoreEntry& run);
     // Seconds as minutes and seconds, "2:05".
     static std::string formatTime(int seconds);

@@ -80,12 +80,23 @@ bool setNoSound(launchOptions& o, const std::string&) {
     return true;
 }
 
+// Help and the version answer before any replay is touched.
+bool takeReplay(launchOptions& o, action what, const std::string& file) {
+    if (o.what != action::showHelp && o.what != action::showVersion) o.what = what;
+    o.replayFile = file;
+    return true;
+}
+
+bool setReplay(launchOptions& o, const std::string& value) { return takeReplay(o, action::watchReplay, value); }
+bool setVerify(launchOptions& o, const std::string& value) { return takeReplay(o, action::verifyReplay, value); }
+
 const option options[] = {
     {"--help", nullptr, askHelp},          {"-h", nullptr, askHelp},
     {"--version", nullptr, askVersion},    {"--windowed", nullptr, setWindowed},
     {"--fullscreen", nullptr, setFullscreen}, {"--size", "WxH", setSize},
     {"--config", "FILE", setConfigFile},   {"--data", "DIR", setDataDir},
-    {"--no-sound", nullptr, setNoSound},
+    {"--no-sound", nullptr, setNoSound},   {"--replay", "FILE", setReplay},
+    {"--verify", "FILE", setVerify},
 };
 
 const option* findOption(const std::string& name) {
@@ -147,6 +158,9 @@ std::string commandLine::usage(const std::string& program) {
            "  --config FILE     read and save the settings in FILE\n"
            "  --data DIR        take the game's data files from DIR\n"
            "  --no-sound        play without sound\n"
+           "  --replay FILE     watch a recorded run (Space/P pause, 1 2 4 speed, Esc leave)\n"
+           "  --verify FILE     play a recorded run again without a window and check it;\n"
+           "                    exit 0 verified, 1 differs, 2 not a readable replay\n"
            "  -h, --help        show this help and exit\n"
            "  --version         show the version and exit\n"
            "\n"

@@ -9,7 +9,7 @@
 // What the player asked for on the command line. The choices hold for this
 // run only; the settings file keeps the player's own.
 struct launchOptions {
-    enum class action { play, showHelp, showVersion, refuse };
+    enum class action { play, showHelp, showVersion, refuse, watchReplay, verifyReplay };
     enum class windowMode { asSettings, windowed, fullscreen };
 
     action what = action::play;
@@ -19,6 +19,7 @@ struct launchOptions {
     std::string configFile;  // empty: the usual settings file
     std::string dataDir;     // empty: the usual data folder
     bool noSound = false;
+    std::string replayFile;  // --replay or --verify: the recorded run
     std::string error;  // why the command line was refused
 };
 

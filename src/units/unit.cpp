@@ -1,5 +1,7 @@
 #include "units/unit.h"
 
+#include <iterator>
+
 #include "events/eventSink.h"
 #include "units/arena.h"
 #include "units/battleWorld.h"
@@ -446,4 +448,19 @@ void unit::arenaBoundaryCheck(int& x, int& y, unitGraphics* pictures, battleWorl
         knockbackY = -knockbackY;
         hitWall = true;
     }
+}
+
+void unit::addState(std::vector<int64_t>& out) {
+    const int64_t fields[] = {unitID,        unitType,       ownerID,          affiliation,    drawPosX,
+                              drawPosY,      drawAngle,      animFrame,        drawScale,      appearing,
+                              showHPBar,     moveType,       moveAngle,        moveAmount,     moveSpeed,
+                              posX,          posY,           moveOffsetX,      moveOffsetY,    knockbackMul,
+                              knockbackX,    knockbackY,     knockbackTime,    HP,             pendingDamage,
+                              maxHP,         juiceValue,     deathTimeRemoval, timeToLive,     diesWhenHitsWall,
+                              hitWall,       ignoreWall,     immuneToAilments, diesWhenHit,    wasHit,
+                              helpsPlayer,   numHitsWhileStun, attackDelay1,   attackDelay2,   attackDelay3,
+                              moveLockTime,  activity,       pendingActivity,  attackRequest,  activeAttacks};
+    out.insert(out.end(), std::begin(fields), std::end(fields));
+    out.insert(out.end(), statusAilments.begin(), statusAilments.end());
+    out.insert(out.end(), biggestStatusTimes.begin(), biggestStatusTimes.end());
 }

@@ -2,6 +2,7 @@
 #define VORK_UNITS_UNIT_H
 
 #include <allegro.h>
+#include <cstdint>
 #include <vector>
 
 class battleWorld;
@@ -58,6 +59,10 @@ public:
     virtual void processInput(battleWorld* world, unitList* units);
     // Status check, attack firing and collisions for one logic frame.
     virtual void makePendingActions(battleWorld* world, unitList* units);
+    // Every field that a later frame reads, appended in a fixed order, so a
+    // run played again can be checked against the one recorded. A kind with
+    // fields of its own adds them after these.
+    virtual void addState(std::vector<int64_t>& out);
     // Hit points, juice, ailments, movement, knockback and the arena edge.
     virtual void processPendingActions(battleWorld* world, unitList* units);
     // Spawns the attacks of the request bits (1, 2, 4) when the status check fires them.

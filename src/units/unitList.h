@@ -89,6 +89,7 @@ public:
     int getQueueSize() { return (int)createQueue.size(); }
     // The waiting requests in queue order.
     std::vector<unitCreate*>* getCreateQueue() { return &createQueue; }
+    int getNextUnitID() { return nextUnitID; }
 
 private:
     unit* scanForPlayer();

@@ -59,4 +59,9 @@ start_vork
 wait_for_main_menu || fail "the main menu did not appear"
 start_battle closeButtonBattle.png >/dev/null || fail "the battle did not start"
 close_and_expect_exit "a battle" kept
+# The run left that way is kept in replays/ as far as it went, and plays back.
+shopt -s nullglob
+runs=("$E2E_WORK"/replays/*.vrp)
+[ ${#runs[@]} = 1 ] || fail "not one replay of the closed battle: $(ls -la "$E2E_WORK/replays" 2>&1)"
+out=$(cd "$E2E_WORK" && "$VORK_BIN" --verify "${runs[0]}") || fail "the closed battle's replay: $out"
 note "ok"

@@ -4,6 +4,8 @@
 # high-score table and finds it in vorkScores.txt. Started again, the game
 # has Survival preselected and shows its best run below the list.
 source "$(dirname "$0")/lib.sh"
+# A run's line may carry fields behind tabs after the name (its replay).
+tab=$'\t'
 e2e_init "$@"
 
 SURVIVAL_BKG=$(battle_background 220)  # Survival's arena is of hue 220
@@ -44,7 +46,7 @@ screenshot survivalNameEntry.png >/dev/null
 xdotool type --delay 120 "Tester"
 press_until Return table_shown name_entry_shown || fail "Enter did not show the table"
 screenshot survivalTable.png >/dev/null
-grep -Eq "^1 [0-9]+ [0-9]+ [0-9]+ Tester$" "$E2E_WORK/vorkScores.txt" ||
+grep -Eq "^1 [0-9]+ [0-9]+ [0-9]+ Tester($tab.*)?$" "$E2E_WORK/vorkScores.txt" ||
     fail "the run is not in vorkScores.txt: $(cat "$E2E_WORK/vorkScores.txt")"
 head -1 "$E2E_WORK/vorkScores.txt" | grep -qx "vorkScores 1" || fail "vorkScores.txt has no version line"
 press_until space main_menu_shown table_shown || fail "a key did not leave the table for the main menu"

@@ -4,6 +4,8 @@
 # Each names its run, and both runs are in vorkScores.txt afterwards: the
 # second save takes in the first instead of writing over it.
 source "$(dirname "$0")/lib.sh"
+# A run's line may carry fields behind tabs after the name (its replay).
+tab=$'\t'
 e2e_init "$@"
 
 SURVIVAL_BKG="0,16,48"  # hue 220 at full saturation and 0.1875 brightness
@@ -78,7 +80,7 @@ name_run first Alpha
 name_run second Bravo
 
 for name in Alpha Bravo; do
-    grep -Eq "^1 [0-9]+ [0-9]+ [0-9]+ $name$" "$E2E_WORK/vorkScores.txt" ||
+    grep -Eq "^1 [0-9]+ [0-9]+ [0-9]+ $name($tab.*)?$" "$E2E_WORK/vorkScores.txt" ||
         fail "the run of $name is not in vorkScores.txt: $(cat "$E2E_WORK/vorkScores.txt")"
 done
 

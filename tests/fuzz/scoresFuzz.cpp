@@ -28,6 +28,8 @@ void checkTable(const scoreTable& table) {
             if (e.seconds < 0 || e.kills < 0 || e.wave < 0) fuzzFault("a negative number was kept");
             if (e.speed < 1 || e.speed > scoreEntry::fullSpeed) fuzzFault("a game speed beyond 1..100 was kept");
             if (scoreTable::cleanName(e.name) != e.name) fuzzFault("a name that is not clean was kept");
+            if (!e.replay.empty() && (e.replay[0] == '.' || e.replay.find('/') != std::string::npos))
+                fuzzFault("a replay that is no plain file name was kept");
             if (k > 0 && ranksAbove(id, e, runs[k - 1])) fuzzFault("the runs are out of order");
         }
     }
@@ -41,7 +43,8 @@ bool sameTables(const scoreTable& a, const scoreTable& b) {
         if (x.size() != y.size()) return false;
         for (size_t k = 0; k < x.size(); ++k)
             if (x[k].name != y[k].name || x[k].seconds != y[k].seconds || x[k].kills != y[k].kills ||
-                x[k].wave != y[k].wave || x[k].speed != y[k].speed)
+                x[k].wave != y[k].wave || x[k].speed != y[k].speed ||
+                x[k].replay != y[k].replay)
                 return false;
     }
     return true;

@@ -1,0 +1,87 @@
+#include "battle/replayViewer.h"
+
+#include <allegro.h>
+
+#include "battle/battleMain.h"
+#include "display/presenter.h"
+#include "input/closeButton.h"
+#include "input/storedInput.h"
+#include "replay/contentHash.h"
+#include "replay/replayReader.h"
+#include "shell/topLevelStates.h"
+
+namespace {
+
+const int speeds[] = {1, 2, 4};
+const int speedKeys[] = {KEY_1, KEY_2, KEY_4};
+
+// A key that went down since the last look.
+class keyTaps {
+public:
+    bool tapped(int code) {
+        const bool down = key[code] != 0;
+        const bool was = seen[code];
+        seen[code] = down;
+        return down && !was;
+    }
+
+private:
+    bool seen[KEY_MAX] = {};
+};
+
+void drawBanner(BITMAP* buffer, int speed, bool paused) {
+    if (!buffer) return;
+    const char* state = paused ? "paused" : "playing";
+    textprintf_ex(buffer, font, 4, 4, makecol(255, 255, 255), makecol(0, 0, 0),
+                  "REPLAY %s %dx  (Space pause, 1 2 4 speed, Esc leave)", state, speed);
+}
+
+}  // namespace
+
+bool replayViewer::watch(battleMain& battle, const std::string& file, std::string& why) {
+    replayReader replay;
+    if (replay.load(file) != replayCheck::readable) {
+        why = replay.message();
+        return false;
+    }
+    const replayHeader& header = replay.header();
+    if (header.contentHash != contentHash::value()) {
+        why = "recorded under other rules (its content hash differs)";
+        return false;
+    }
+    storedInput passes(replay.frames());
+    // Watching a run records nothing.
+    const std::string folder = battle.getRecorder().getFolder();
+    battle.getRecorder().setFolder("");
+    if (!battle.beginStoredRun(header, &passes)) {
+        why = "the pictures could not be loaded";
+        battle.setInputSource(nullptr);
+        battle.getRecorder().setFolder(folder);
+        return false;
+    }
+
+    keyTaps keys;
+    int speed = 1;
+    bool paused = false;
+    bool going = true;
+    while (going && !passes.finished()) {
+        if (keys.tapped(KEY_ESC) || closeButton::pressed()) break;
+        // Both keys are looked at every pass, so each keeps its own state.
+        const bool space = keys.tapped(KEY_SPACE);
+        const bool p = keys.tapped(KEY_P);
+        if (space || p) paused = !paused;
+        for (int i = 0; i < 3; ++i)
+            if (keys.tapped(speedKeys[i])) speed = speeds[i];
+        battle.waitForTick();
+        if (paused) frameTick = 0;
+        for (int i = 0; i < speed && going && !paused && !passes.finished(); ++i)
+            going = battle.go() == MENU_MSG_BATTLE;
+        drawBanner(battle.getBuffer(), speed, paused);
+        BITMAP* canvas = presenter::canvas();
+        if (BITMAP* buffer = battle.getBuffer(); buffer && canvas) blit(buffer, canvas, 0, 0, 0, 0, canvas->w, canvas->h);
+        presenter::present(false);
+    }
+    battle.setInputSource(nullptr);
+    battle.getRecorder().setFolder(folder);
+    return true;
+}
