@@ -723,6 +723,13 @@ with_pad() {
 }
 pad_send() { "$(e2e_helper vorkPadSend)" "$E2E_PAD_FIFO" "$@"; }
 
+# Button $1 pressed and let go as a thumb does.
+pad_tap() {
+    pad_send "b$1=1"
+    sleep 0.15
+    pad_send "b$1=0"
+}
+
 # start_vork with the pad plugged in.
 start_vork_with_pad() {
     local preload

@@ -12,11 +12,6 @@ DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
 SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
 # shellcheck disable=SC2086
 survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
-pad_tap() {
-    pad_send "b$1=1"
-    sleep 0.15
-    pad_send "b$1=0"
-}
 # One step of the d-pad: axis $1 to $2 and back.
 dpad() {
     pad_send "a$1=$2"

@@ -20,11 +20,6 @@ name_entry_shown() {
     window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
 }
 table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
-pad_tap() {
-    pad_send "b$1=1"
-    sleep 0.15
-    pad_send "b$1=0"
-}
 dpad() {
     pad_send "a$1=$2"
     sleep 0.1

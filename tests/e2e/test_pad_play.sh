@@ -15,11 +15,6 @@ DIMMED_BKG="24,0,0"  # round 0's background at half brightness
 rizidi_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$RIZIDI_CAPE"; }
 shots_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$SHOT_CORE"; }
 # Presses pad button $1 and lets it go.
-pad_tap() {
-    pad_send "b$1=1"
-    sleep 0.15
-    pad_send "b$1=0"
-}
 running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
 dimmed_shown() { window_shows 5 5 "$DIMMED_BKG"; }
 
