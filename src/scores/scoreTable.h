@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "shell/gameSpeed.h"
+
 // One finished run as the table keeps it.
 struct scoreEntry {
-    static constexpr int fullSpeed = 100;
+    static constexpr int fullSpeed = gameSpeed::full;
     std::string name;
     int seconds = 0;  // time survived, or the time a won campaign took
     int kills = 0;    // Zudev defeated: the tie-break
