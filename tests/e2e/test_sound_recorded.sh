@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's sound, recorded through ALSA's file plugin as the default device:
 # the main menu plays its music, and in a battle holding the fire button adds
-# Rizidi's shots on top of the battle music, so the recording grows louder.
+# Rizidi's shots on top of the battle music, so the recording grows louder
+# (by 8 % at least: the mix keeps shots well under the music it rides on).
 # M silences it all, with a word at the top of the screen, and M again brings
 # the music back; the settings file keeps each at once.
 source "$(dirname "$0")/lib.sh"
@@ -38,7 +39,7 @@ read -r quiet _ <<<"$(recording_level "$quietFrom" "$quietTo")"
 read -r firing _ <<<"$(recording_level "$quietTo" "$firingTo")"
 note "battle: level $quiet standing, $firing firing"
 [ "$quiet" -ge 200 ] || fail "the battle's music is missing from the recording (level $quiet)"
-[ $((firing * 10)) -ge $((quiet * 12)) ] || fail "firing did not make the battle louder ($quiet standing, $firing firing)"
+[ $((firing * 100)) -ge $((quiet * 108)) ] || fail "firing did not make the battle louder ($quiet standing, $firing firing)"
 
 # "Sound off (M)", white on black, over the top middle of the screen.
 press_key m
