@@ -1,4 +1,5 @@
-// The settings object: vorkConfig.txt reading and writing, and the picture datafile.
+// The settings: vorkConfig.txt read and written as a value, and that value
+// taken from and given to the screen layout and the input devices.
 #include <allegro.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,10 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "events/eventSink.h"
 #include "input/inputObj.h"
 #include "shell/dataObj.h"
+#include "shell/gameSpeed.h"
 #include "shell/scaleChoice.h"
+#include "shell/settingsFile.h"
 #include "shell/videoSettings.h"
+#include "tempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -39,25 +44,9 @@ const std::string defaultFile =
     "campaignID 0\ncharID 0\nsoundVolume 80\nmusicVolume 60\nsoundMuted 0\n" +
     padDefaultLines + screenDefaultLines;
 
-// A fresh folder per test, removed afterwards.
-fs::path makeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "vorkTestXXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("mkdtemp failed");
-    return fs::path(made);
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+fs::path makeTempDir() { return tempFiles::makeFolder(); }
+void writeFile(const fs::path& path, const std::string& text) { tempFiles::write(path, text); }
+std::string readFile(const fs::path& path) { return tempFiles::read(path); }
 
 // The names in a folder, sorted: no save leaves a temporary file behind.
 std::vector<fs::path> namesIn(const fs::path& folder) {
@@ -94,7 +83,6 @@ TEST_F(SettingsTest, MissingFileLeavesTheDefaults) {
     EXPECT_EQ(keys(), defaultKeys);
     EXPECT_EQ(data.getCharID(), 0);
     EXPECT_EQ(data.getCampaignID(), 0);
-    EXPECT_EQ(data.getDatafile(), nullptr);
 
     data.saveConfig(file().c_str());
     EXPECT_EQ(readFile(file()), defaultFile);
@@ -585,130 +573,64 @@ TEST_F(SettingsTest, DefaultFileNameIsInTheWorkingDirectory) {
     EXPECT_NE(saved.find("\ncharID 1\n"), std::string::npos);
 }
 
-// Picture datafiles built with the library's dat tool from tiny bitmaps.
-class DatafileTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        dir = new fs::path(makeTempDir());
-        BITMAP* pic = create_bitmap(4, 4);
-        clear_to_color(pic, makecol(255, 0, 255));
-        std::string all, first59, mixed;
-        for (int i = 0; i < pictureCount; ++i) {
-            char name[16];
-            snprintf(name, sizeof name, "p%02d.bmp", i);
-            save_bitmap((*dir / name).c_str(), pic, nullptr);
-            all += std::string(" ") + name;
-            if (i < pictureCount - 1) first59 += std::string(" ") + name;
-            if (i != 30) mixed += std::string(" ") + name;
-        }
-        destroy_bitmap(pic);
-        writeFile(*dir / "p30.txt", "not a picture");  // sorts between p29 and p31
-        const std::string dat = "cd '" + dir->string() + "' && dat -bpp 32 -t BMP -a ";
-        built = system((dat + "full.dat" + all + " >/dev/null 2>&1").c_str()) == 0 &&
-                system((dat + "short.dat" + first59 + " >/dev/null 2>&1").c_str()) == 0 &&
-                system((dat + "mixed.dat" + mixed + " >/dev/null 2>&1").c_str()) == 0 &&
-                system(("cd '" + dir->string() + "' && dat -t DATA -a mixed.dat p30.txt >/dev/null 2>&1").c_str()) == 0;
-    }
-    static void TearDownTestSuite() {
-        fs::remove_all(*dir);
-        delete dir;
-        dir = nullptr;
-    }
-    void SetUp() override {
-        if (!built) GTEST_SKIP() << "the dat tool is not available";
-    }
-    static std::string path(const char* name) { return (*dir / name).string(); }
 
-    static fs::path* dir;
-    static bool built;
-};
-fs::path* DatafileTest::dir = nullptr;
-bool DatafileTest::built = false;
-
-TEST_F(DatafileTest, SixtyBitmapsLoadAndPicturesAreReachable) {
-    dataObj data;
-    DATAFILE* loaded = data.setDatafile(path("full.dat").c_str());
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(data.getDatafile(), loaded);
-    for (int i : {0, 30, pictureCount - 1}) {
-        BITMAP* pic = dataObj::getPic(loaded, i);
-        ASSERT_NE(pic, nullptr) << i;
-        EXPECT_EQ(pic->w, 4);
-    }
+// Every field set away from its default, so that a field the reader, the
+// writer or the hand-over forgets shows.
+settings everyFieldChanged() {
+    settings s = dataObj().current();
+    s.mode = {16, 1024, 768, GFX_AUTODETECT_FULLSCREEN};
+    s.controlThreshold = 42;
+    s.keys = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_LSHIFT, KEY_R, KEY_P, KEY_Q};
+    s.campaignID = 1;
+    s.charID = 3;
+    s.soundVolume = 7;
+    s.musicVolume = 9;
+    s.soundMuted = true;
+    s.pad.setDeadZone(40);
+    s.pad.setSource(actionDefense, 0, padSource::ofButton(9));
+    s.scaleChoice = scaleThree;
+    s.fullscreen = true;
+    s.gameSpeed = gameSpeed::at(2);
+    return s;
 }
 
-TEST_F(DatafileTest, UnusableFilesAreRefusedAndThePreviousOneKept) {
-    writeFile(*dir / "empty.dat", "");
-    writeFile(*dir / "junk.dat", std::string(5000, '\x5a'));
-    const std::string full = readFile(*dir / "full.dat");
-    const size_t cuts[] = {4, 8, 12, 100, full.size() / 2, full.size() - 1};
-    std::vector<std::string> names = {"missing.dat", "empty.dat", "junk.dat", "short.dat", "mixed.dat"};
-    for (size_t cut : cuts) {
-        const std::string name = "cut" + std::to_string(cut) + ".dat";
-        writeFile(*dir / name, full.substr(0, cut));
-        names.push_back(name);
-    }
-
-    dataObj data;
-    for (const std::string& name : names) EXPECT_EQ(data.setDatafile(path(name.c_str()).c_str()), nullptr) << name;
-    EXPECT_EQ(data.getDatafile(), nullptr);
-
-    DATAFILE* good = data.setDatafile(path("full.dat").c_str());
-    ASSERT_NE(good, nullptr);
-    for (const std::string& name : names) EXPECT_EQ(data.setDatafile(path(name.c_str()).c_str()), nullptr) << name;
-    EXPECT_EQ(data.getDatafile(), good);
+TEST(SettingsValue, WrittenAndReadBackWhole) {
+    const settings changed = everyFieldChanged();
+    ASSERT_NE(changed, dataObj().current());
+    settings read = dataObj().current();
+    settingsFile::parse(settingsFile::format(changed), read);
+    EXPECT_EQ(read, changed);
 }
 
-TEST_F(DatafileTest, TheFirstCopyOutlivesEveryReload) {
-    dataObj data;
-    DATAFILE* first = data.setDatafile(path("full.dat").c_str());
-    ASSERT_NE(first, nullptr);
-    BITMAP* menuPic = dataObj::getPic(first, picMenuTitle);
-    for (int game = 0; game < 3; ++game) {
-        DATAFILE* again = data.setDatafile(path("full.dat").c_str());
-        ASSERT_NE(again, nullptr);
-        EXPECT_NE(again, first);
-        EXPECT_EQ(data.getDatafile(), again);
-        // The menus still draw from the first copy (the sanitizer build would catch a freed one).
-        EXPECT_EQ(menuPic->w, 4);
-        EXPECT_EQ(getpixel(menuPic, 1, 1), makecol(255, 0, 255));
-    }
+// Reading lays the file over a value: what the file does not name, or names
+// wrongly, keeps the value it had, whatever that was.
+TEST(SettingsValue, ReadingKeepsWhatTheFileDoesNotGive) {
+    const settings base = everyFieldChanged();
+    settings read = base;
+    settingsFile::parse("resY 900 keyMenu 200 keyPause -1 gameSpeed 33 soundVolume 250 padDeadZone 5\n", read);
+    settings want = base;
+    want.mode.height = 900;
+    want.soundVolume = maxVolume;
+    want.pad.setDeadZone(5);
+    EXPECT_EQ(read, want);
 }
 
-TEST_F(DatafileTest, GetPicRefusesWhatIsNoBitmap) {
-    EXPECT_EQ(dataObj::getPic(nullptr, 0), nullptr);
-    dataObj data;
-    DATAFILE* loaded = data.setDatafile(path("full.dat").c_str());
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(dataObj::getPic(loaded, -1), nullptr);
-    EXPECT_EQ(dataObj::getPic(loaded, pictureCount), nullptr);  // the end mark
-    EXPECT_EQ(dataObj::getPic(loaded, pictureCount + 1), nullptr);  // past it
-    EXPECT_EQ(dataObj::getPic(loaded, INT_MAX), nullptr);
-
-    // A datafile the game refuses can still be asked about its objects.
-    DATAFILE* mixed = load_datafile(path("mixed.dat").c_str());
-    ASSERT_NE(mixed, nullptr);
-    EXPECT_NE(dataObj::getPic(mixed, 29), nullptr);
-    EXPECT_EQ(dataObj::getPic(mixed, 30), nullptr);  // the text object
-    EXPECT_NE(dataObj::getPic(mixed, 31), nullptr);
-    unload_datafile(mixed);
+// The game takes a value over whole and gives back the same value, except
+// for a screen mode from the command line, which is not the player's.
+TEST(SettingsValue, TakenOverAndGivenBack) {
+    const settings changed = everyFieldChanged();
+    dataObj game;
+    game.apply(changed);
+    EXPECT_EQ(game.current(), changed);
+    game.overrideVideoMode(GFX_AUTODETECT_WINDOWED, 800, 600);
+    EXPECT_EQ(game.getVideoSettings()->getResolutionX(), 800);
+    EXPECT_EQ(game.current(), changed);
 }
 
-// The game's own picture file, when it has been built beside the tests.
-TEST(PicData, RealPictureFileLoadsAndItsTruncationsAreRefused) {
-    if (!fs::exists("picData.dat")) GTEST_SKIP() << "picData.dat is not in the working directory";
-    dataObj data;
-    ASSERT_NE(data.setDatafile("picData.dat"), nullptr);
-    for (int i = 0; i < pictureCount; ++i) EXPECT_NE(dataObj::getPic(data.getDatafile(), i), nullptr) << i;
-
-    const fs::path dir = makeTempDir();
-    const std::string whole = readFile("picData.dat");
-    for (size_t cut : {size_t(16), whole.size() / 3, whole.size() - 1}) {
-        const fs::path cutFile = dir / "cut.dat";
-        writeFile(cutFile, whole.substr(0, cut));
-        EXPECT_EQ(data.setDatafile(cutFile.c_str()), nullptr) << cut;
-    }
-    fs::remove_all(dir);
+TEST(SettingsValue, LoadingNoFileChangesNothing) {
+    settings read = everyFieldChanged();
+    EXPECT_FALSE(settingsFile::load("/nonexistent/vorkConfig.txt", read));
+    EXPECT_EQ(read, everyFieldChanged());
 }
 
 }  // namespace

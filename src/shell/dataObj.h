@@ -3,20 +3,20 @@
 
 #include <allegro.h>
 
-#include <iosfwd>
 #include <string>
 
 #include "input/padBindings.h"
 #include "shell/gamePaths.h"
 #include "shell/gameSpeed.h"
 #include "shell/pictureIds.h"
+#include "shell/settings.h"
 
 class videoSettings;
 class inputObj;
 
-// The one shared context of the game: owns the video settings, the input
-// devices and the picture datafile, and reads and writes the
-// settings file vorkConfig.txt where the game's paths put it.
+// The settings the game plays with: the screen layout and the input devices
+// they shape, and the rest of what vorkConfig.txt keeps. The file itself is
+// read and written as a value (settingsFile) where the game's paths put it.
 class dataObj {
 public:
     dataObj();
@@ -29,19 +29,19 @@ public:
     const gamePaths& getPaths() const { return paths; }
     void setPaths(const gamePaths& p) { paths = p; }
 
-    // Settings from the settings file (or the named file): only a regular
-    // file, only its first 64 KB; a malformed value, or one the game cannot
-    // use (a screen mode the mode selector would not offer, a key code or
-    // threshold out of range), loses only its own setting.
+    // Settings from the settings file (or the named file), read as
+    // settingsFile reads them: what is missing or mistaken keeps its value.
     void readConfig();
     void readConfig(const char* fileName);
-    // Writes every setting (the game's 15 lines, the two volumes, the mute,
-    // the pad's lines, then the scale choice, the full screen and the game
-    // speed) through the one careful writer, which makes the folder first when
-    // it is missing; a file that cannot be written (or a folder in its place)
-    // changes nothing.
+    // Every setting written to the settings file (or the named file) as
+    // settingsFile writes them; a file that cannot be written changes nothing.
     void saveConfig();
     void saveConfig(const char* fileName);
+
+    // The settings as a value, as they stand now (the screen mode the one a
+    // save would write), and a value taken over whole.
+    settings current() const;
+    void apply(const settings& values);
 
     // A screen mode for this run only, over the settings read: a driver of -1
     // and a size of 0 keep the settings' own. Saving writes the settings'
@@ -61,36 +61,28 @@ public:
     // unloads the one held before it.
     DATAFILE* setDatafile(const char* name);
 
-    int getCharID() { return charID; }
-    void setCharID(int id) { charID = id; }
-    int getCampaignID() { return campaignID; }
-    void setCampaignID(int id) { campaignID = id; }
+    int getCharID() { return kept.charID; }
+    void setCharID(int id) { kept.charID = id; }
+    int getCampaignID() { return kept.campaignID; }
+    void setCampaignID(int id) { kept.campaignID = id; }
     // Effects and music volume, 0 to 100.
-    int getSoundVolume() { return soundVolume; }
-    void setSoundVolume(int v) { soundVolume = v; }
-    int getMusicVolume() { return musicVolume; }
-    void setMusicVolume(int v) { musicVolume = v; }
+    int getSoundVolume() { return kept.soundVolume; }
+    void setSoundVolume(int v) { kept.soundVolume = v; }
+    int getMusicVolume() { return kept.musicVolume; }
+    void setMusicVolume(int v) { kept.musicVolume = v; }
     // All sound off (M in a battle, or the Sound dialog); kept across runs.
-    bool getSoundMuted() { return soundMuted; }
-    void setSoundMuted(bool m) { soundMuted = m; }
+    bool getSoundMuted() { return kept.soundMuted; }
+    void setSoundMuted(bool m) { kept.soundMuted = m; }
     // The game's speed in per cent (shell/gameSpeed.h), for those who need
     // it slower; the battle takes it when a game starts.
-    int getGameSpeed() { return speedPercent; }
-    void setGameSpeed(int percent) { speedPercent = percent; }
+    int getGameSpeed() { return kept.gameSpeed; }
+    void setGameSpeed(int percent) { kept.gameSpeed = percent; }
 
     // Picture `index` of a datafile, or null when there is no such bitmap.
     static BITMAP* getPic(DATAFILE* data, int index);
 
 private:
-    struct videoMode {
-        int colorDepth, width, height, gfxDriver;
-        bool operator==(const videoMode& o) const {
-            return colorDepth == o.colorDepth && width == o.width && height == o.height && gfxDriver == o.gfxDriver;
-        }
-    };
     videoMode currentVideoMode() const;
-    // The value of a pad line; a malformed one is skipped.
-    void readPadLine(std::istream& in, const std::string& name);
 
     gamePaths paths;
     bool videoOverridden = false;
@@ -100,12 +92,9 @@ private:
     videoSettings* video;
     inputObj* input;
     padBindings pad;
-    int charID;
-    int campaignID;
-    int soundVolume;
-    int musicVolume;
-    bool soundMuted = false;
-    int speedPercent = gameSpeed::full;
+    // What has no live home: the campaign and character, the sound's
+    // settings and the game speed (the rest of the value is not used).
+    settings kept;
     DATAFILE* menuDatafile;  // the first datafile loaded; the menus keep pointers into it
 };
 
