@@ -6,7 +6,7 @@
 #include "content/kindTable.h"
 #include "input/inputObj.h"
 #include "kinds/rizidiUnit.h"
-#include "shell/dataObj.h"
+#include "shell/datafilePicture.h"
 #include "shell/pictureIds.h"
 #include "units/unitTypes.h"
 
@@ -402,7 +402,7 @@ void howToPlay::drawItems(BITMAP* page, const layout& l, DATAFILE* pictures) {
         } else if (i.what == item::swatch) {
             rectfill(page, i.x, i.y, i.x + i.w - 1, i.y + i.h - 1, i.colour);
             rect(page, i.x, i.y, i.x + i.w - 1, i.y + i.h - 1, frameColour());
-        } else if (BITMAP* pic = dataObj::getPic(pictures, i.pictureId)) {
+        } else if (BITMAP* pic = datafilePicture(pictures, i.pictureId)) {
             stretch_sprite(page, pic, i.x, i.y, i.w, i.h);
         }
     }

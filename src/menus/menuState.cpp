@@ -13,6 +13,7 @@
 #include "menus/scoreScreens.h"
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"
+#include "shell/datafilePicture.h"
 #include "shell/videoSettings.h"
 #include "units/logicRate.h"
 #include "units/vorkMath.h"
@@ -287,17 +288,16 @@ void menuState::prepare(dataObj* d) {
     if (timer_driver && !timerRunning) timerRunning = install_int_ex(incTick, BPS_TO_TIMER(logicRate)) == 0;
     if (!thresholdTemp) thresholdTemp = create_bitmap(arrowCanvasSize, arrowCanvasSize);
 
-    if (!pictures) pictures = d->getDatafile();
     showCharacter();
 }
 
 void menuState::takePictures(DATAFILE* d) {
     pictures = d;
-    setPictureRow(mainMenu[mainTitleRow], dataObj::getPic(d, picMenuTitle));
+    setPictureRow(mainMenu[mainTitleRow], datafilePicture(d, picMenuTitle));
 }
 
 void menuState::showCharacter() {
-    setPictureRow(start[startPictureRow], dataObj::getPic(pictures, picRizidiPortrait));
+    setPictureRow(start[startPictureRow], datafilePicture(pictures, picRizidiPortrait));
     std::snprintf(charDesc, sizeof charDesc, "%s", rizidiDescription);
 }
 
