@@ -317,6 +317,31 @@ TEST_F(battlePhases, AtMostOneLogicFramePerPassAndNoneWithoutTick) {
     }
 }
 
+// The round timer counts every tick a pass takes, even when the pass runs
+// only one logic frame for them, and none while it is held.
+TEST_F(battlePhases, RoundTimerCountsEveryTickItIsNotHeld) {
+    fightIn(0, true, true);
+    const struct {
+        int ticks;
+        bool paused;
+        int counted;
+    } cases[] = {{0, false, 0}, {1, false, 1}, {3, false, 3}, {3, true, 0}, {1, true, 0}};
+    // The pause key toggles on its release, seen by the pass after the tap.
+    auto togglePause = [this] {
+        tap(actionPause, false);
+        pass(false);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        if (c.paused) togglePause();
+        ASSERT_EQ(battle.timerHeld(), c.paused);
+        const int before = battle.roundTimer();
+        battle.go(c.ticks);
+        EXPECT_EQ(battle.roundTimer() - before, c.counted);
+        if (c.paused) togglePause();
+    }
+}
+
 // The released flag stays latched through passes without a tick; each
 // release still toggles, restarts or leaves exactly once.
 TEST_F(battlePhases, EachKeyReleaseActsOnce) {
