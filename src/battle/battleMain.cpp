@@ -8,7 +8,6 @@
 #include "content/campaigns.h"
 #include "content/loader.h"
 #include "events/eventSink.h"
-#include "help/howToPlay.h"
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "input/inputSource.h"
@@ -38,9 +37,6 @@ const int settleFrames = 30;
 
 const int closingScreen = -1;  // battleRound of the campaign's closing screen
 
-// Scaled arena length on the screen: a whole number times the fixed scale.
-int scaled(int length, int scale) { return fixtoi(length * scale); }
-
 }  // namespace
 
 gameStart gameStart::fresh(int campaign) {
@@ -68,6 +64,8 @@ void battleMain::releaseBattle() {
     }
     roundPic = nullptr;
 }
+
+bool battleMain::onClosingScreen() const { return battleRound == closingScreen; }
 
 void battleMain::setRoundText(const char* text) { std::snprintf(roundDesc, sizeof roundDesc, "%s", text); }
 
@@ -140,7 +138,7 @@ void battleMain::restart(bool loadNext, bool showIntro) {
     eventSink& events = eventSink::current();
     events.setScene(sceneBattle);
     tellStage();
-    if (showIntro) events.report(battleRound == closingScreen ? evCampaignWon : evRoundTitle);
+    if (showIntro) events.report(onClosingScreen() ? evCampaignWon : evRoundTitle);
     if (runBegins) beginRecording(seed, drawn, showIntro);
 }
 
@@ -151,8 +149,8 @@ void battleMain::tellStage() {
     arena* field = world.getArena();
     if (!video || !field) return;
     const int width = field->getArenaSizeX();
-    eventSink::current().setStage(video->getArenaPosX(), width, scaled(width, video->getArenaScale()),
-                                  video->getResolutionX());
+    const int shown = battleView::screenLength(width, video->getArenaScale());
+    eventSink::current().setStage(video->getArenaPosX(), width, shown, video->getResolutionX());
 }
 
 // The mute key turns the sound off and on; the settings file keeps it, so
@@ -205,7 +203,7 @@ int battleMain::go(int ticks) {
     if (tick && !paused) {
         // Time counts while the fight is on; the closing screen is no fight.
         const bool fighting =
-            (roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT) && battleRound != closingScreen;
+            (roundPhase == PHASE_SPAWNING || roundPhase == PHASE_FIGHT) && !onClosingScreen();
         applyInput();
         afterLogicFrame(fighting);
         frameCount += 1;
@@ -297,7 +295,7 @@ void battleMain::endRound(int phase, int passes, int event) {
     roundPhase = phase;
     phaseCountdown = passes;
     holdTimer = true;
-    if (battleRound != closingScreen) eventSink::current().report(event);
+    if (!onClosingScreen()) eventSink::current().report(event);
 }
 
 // A won round leads to the next, a lost one is played again; false when the
@@ -449,7 +447,7 @@ bool battleMain::takeFinishedRun(int& campaign, scoreEntry& finished) {
     return true;
 }
 
-bool battleMain::runIsOver() { return mode->runIsOver(roundPhase == PHASE_LOST, battleRound == closingScreen); }
+bool battleMain::runIsOver() { return mode->runIsOver(roundPhase == PHASE_LOST, onClosingScreen()); }
 
 void battleMain::finishRun() { run.finish(mode->finishingWave(run)); }
 

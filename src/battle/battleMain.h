@@ -84,6 +84,8 @@ public:
     int getNextRound() const { return nextRound; }
     void setNextRound(int r) { nextRound = r; }
     int getBattleRound() const { return battleRound; }
+    // Whether the campaign's closing screen is up (after its last round).
+    bool onClosingScreen() const;
     void setBattleRound(int r) { battleRound = r; }
     unitList* getUnitList() const { return unitListObj; }
     // The arena, this frame's input, the random source: what the units read.

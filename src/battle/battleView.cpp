@@ -22,8 +22,6 @@
 
 namespace {
 
-const int closingScreen = -1;  // battleRound of the campaign's closing screen
-
 // The sound's on/off notice after M stays this many drawn frames.
 const int muteNoticeFrames = 45;
 
@@ -36,9 +34,6 @@ const int pauseWordScale = 4;
 const int pausePanelHalfWidth = 150;
 
 int grey() { return makecol(128, 128, 128); }
-
-// Scaled arena length on the screen: a whole number times the fixed scale.
-int scaled(int length, int scale) { return fixtoi(length * scale); }
 
 // A buffer of w x h, made again when it has another size; none for an empty size.
 void fitBitmap(BITMAP*& bitmap, int w, int h) {
@@ -72,6 +67,8 @@ battleView::~battleView() {
     if (arenaBuffer) destroy_bitmap(arenaBuffer);
 }
 
+int battleView::screenLength(int arenaLength, int scale) { return fixtoi(arenaLength * scale); }
+
 dataObj& battleView::settings() const { return *state.getDataObj(); }
 
 void battleView::gameBegins() {
@@ -98,7 +95,7 @@ void battleView::drawHelpPage() {
 // on the closing screen, and a lost Survival run shows its own words instead).
 BITMAP* battleView::phasePicture() const {
     const int phase = state.getRoundPhase();
-    const bool closing = state.getBattleRound() == closingScreen;
+    const bool closing = state.onClosingScreen();
     if (phase == PHASE_INTRO) return state.roundTitle();
     if (phase == PHASE_LOST && !closing && state.getMode().showsLosePicture()) return losePic;
     if (phase == PHASE_WON && !closing) return winPic;
@@ -119,7 +116,8 @@ void battleView::draw(BITMAP* screenBuf, BITMAP* arenaBuf) {
         // Never read beyond the arena bitmap, should the arena change size without a restart.
         if (aw > 0 && ah > 0)
             stretch_blit(arenaBuf, screenBuf, 0, 0, std::min(aw, arenaBuf->w), std::min(ah, arenaBuf->h),
-                         video->getArenaPosX(), video->getArenaPosY(), scaled(aw, scale), scaled(ah, scale));
+                         video->getArenaPosX(), video->getArenaPosY(), screenLength(aw, scale),
+                         screenLength(ah, scale));
     }
     drawCursor(screenBuf);
     drawDisplay(screenBuf);
@@ -318,7 +316,7 @@ void battleView::drawStatus(BITMAP* screenBuf, playerUnit* player) {
     int side = resY / 8;
     if (side <= 0) return;
     int ax = video->getArenaPosX(), ay = video->getArenaPosY();
-    int rightX = ax + scaled(field->getArenaSizeX(), video->getArenaScale());
+    int rightX = ax + screenLength(field->getArenaSizeX(), video->getArenaScale());
 
     BITMAP* scratch = create_bitmap(side, side);
     if (!scratch) return;

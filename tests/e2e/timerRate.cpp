@@ -36,5 +36,6 @@ int main(int argc, char** argv) {
     battleClock::drop();
     rest(seconds * 1000);
     std::printf("speed %d ticks %d\n", battle.speedPercent(), battleClock::take());
+    battleClock::remove();
     return 0;
 }
