@@ -9,7 +9,7 @@ const int lostPasses = 30;
 
 }  // namespace
 
-// A new game starts from round 0; so does a run, whatever round follows it.
+// A run begins as a new game loads round 0; a round played again goes on with it.
 bool campaignMode::runBegins(bool loadNext, int battleRound, int nextRound) const {
     return loadNext && nextRound == 0 && battleRound == 0;
 }
