@@ -4,6 +4,7 @@
 #include <random>
 
 #include "campaignPlayer.h"
+#include "content/campaigns.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 #include "units/unit.h"
@@ -35,7 +36,11 @@ DATAFILE* loadPictures() { return load_datafile("picData.dat"); }
 roundTwo::roundTwo(int resX, int resY) {
     settings.getVideoSettings()->setResolution(resX, resY);
     game.setDataObj(&settings);
-    if (game.init() != 0) std::abort();  // picData.dat must lie in the working directory
+    // picData.dat must lie in the working directory.
+    if (!assets.load(settings.getPaths().pictureFile())) std::abort();
+    game.setPictures(assets.pictures());
+    picture.reset(new battleView(game, assets.pictures()));
+    if (!game.newGame(gameStart::fresh(campaignDemo))) std::abort();
     begin();
 }
 
@@ -48,7 +53,7 @@ void roundTwo::begin() {
     game.restart(true, false);
     arena* field = game.getWorld().getArena();
     settings.getVideoSettings()->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
-    frameCount = 0;
+    game.setFrameNumber(0);
     script.letGoAll();
     player.reset(new campaignPlayer(game, script));
 }
@@ -62,7 +67,7 @@ double roundTwo::pass() {
     auto start = std::chrono::steady_clock::now();
     game.applyInput();
     double spent = secondsSince(start);
-    frameCount += 1;
+    game.setFrameNumber(game.frameNumber() + 1);
     list.cullUnits();
     player->afterPass();
     return spent;

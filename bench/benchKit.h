@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "battle/battleMain.h"
+#include "battle/battleView.h"
 #include "content/loader.h"
 #include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "units/battleWorld.h"
 #include "units/logicRate.h"
 #include "units/unitList.h"
@@ -54,13 +56,17 @@ public:
     void playTo(int frame);
 
     battleMain& battle() { return game; }
+    battleView& view() { return *picture; }
     dataObj& data() { return settings; }
+    DATAFILE* pictures() { return assets.pictures(); }
     unitList& units() { return *game.getUnitList(); }
 
 private:
+    gameAssets assets;
     dataObj settings;
     scriptedInput script;
     battleMain game;
+    std::unique_ptr<battleView> picture;
     std::unique_ptr<campaignPlayer> player;
     int peak = -1;
     int peakCount = 0;

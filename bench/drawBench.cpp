@@ -1,4 +1,4 @@
-// The drawn battle frame (battleMain::draw into its buffer) at round 2's
+// The drawn battle frame (battleView::draw into its buffer) at round 2's
 // peak, at three resolutions and three colour depths, each iteration beside
 // a plain Allegro frame of the same shape: clear both bitmaps, stretch the
 // floor, the same rotated sprites, one stretch into the buffer, the cursor,
@@ -47,7 +47,7 @@ roundTwo& roundAtPeak(int depth) {
 class plainFrame {
 public:
     plainFrame(roundTwo& round, BITMAP* screenBuf) : round(round), screenBuf(screenBuf) {
-        DATAFILE* data = round.data().getDatafile();
+        DATAFILE* data = round.pictures();
         timer = dataObj::getPic(data, picTimer);
         hp = dataObj::getPic(data, picHP);
         cursorPic = dataObj::getPic(data, picCursor);
@@ -128,14 +128,14 @@ void drawnFrame(benchmark::State& state) {
     arena* field = round.battle().getWorld().getArena();
     video->setObjectPositions(field->getArenaSizeX(), field->getArenaSizeY());
     BITMAP* screenBuf = create_bitmap(w, h);
-    battleMain& battle = round.battle();
-    battle.draw(screenBuf, battle.getArenaBuffer());  // the units take this frame's pictures
+    battleView& view = round.view();
+    view.draw(screenBuf, view.getArenaBuffer());  // the units take this frame's pictures
     plainFrame plain(round, screenBuf);
 
     double plainTotal = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        battle.draw(screenBuf, battle.getArenaBuffer());
+        view.draw(screenBuf, view.getArenaBuffer());
         state.SetIterationTime(secondsSince(start));
         start = std::chrono::steady_clock::now();
         plain.draw();

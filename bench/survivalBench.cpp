@@ -9,10 +9,12 @@
 #include <cstdlib>
 
 #include "battle/battleMain.h"
+#include "battle/battleView.h"
 #include "content/campaigns.h"
 #include "content/loader.h"
 #include "content/survivalWaves.h"
 #include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "units/unit.h"
 #include "units/unitList.h"
 
@@ -28,23 +30,27 @@ void keepRizidiWhole(battleMain& battle) {
         }
 }
 
-// The battle at the start of wave 20, played once and shared.
+battleView* view = nullptr;
+
+// The battle at the start of wave 20, played once and shared, with its view.
 battleMain* waveTwenty() {
     static battleMain* battle = nullptr;
     if (battle) return battle;
     if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(32);
     static dataObj* data = new dataObj();
+    static gameAssets* assets = new gameAssets();
+    if (!assets->load(data->getPaths().pictureFile())) return nullptr;
     battle = new battleMain();
     battle->setDataObj(data);
-    battle->setCampaign(campaignSurvival);
-    if (battle->init() != 0) return battle = nullptr;
+    battle->setPictures(assets->pictures());
+    view = new battleView(*battle, assets->pictures());
+    if (!battle->newGame(gameStart::fresh(campaignSurvival))) return battle = nullptr;
     battle->getWorld().random.reseed(20240611);
     battle->restart(false, false);
     while (battle->getRun().getFrames() <= survivalWaves::startFrame(benchWave)) {
         keepRizidiWhole(*battle);
-        frameTick = 1;
-        battle->go();
+        battle->go(1);
     }
     return battle;
 }
@@ -66,11 +72,11 @@ void bmSurvivalLogicFrame(benchmark::State& state) {
 
 void bmSurvivalDrawFrame(benchmark::State& state) {
     battleMain* battle = waveTwenty();
-    if (!battle || !battle->getBuffer() || !battle->getArenaBuffer()) {
+    if (!battle || !view->getBuffer() || !view->getArenaBuffer()) {
         state.SkipWithError("picData.dat must lie in the working directory");
         return;
     }
-    for (auto _ : state) battle->draw(battle->getBuffer(), battle->getArenaBuffer());
+    for (auto _ : state) view->draw(view->getBuffer(), view->getArenaBuffer());
     state.counters["units"] = unitsAlive(*battle);
 }
 

@@ -44,7 +44,7 @@ protected:
         battleFixture::SetUp();
         if (HasFatalFailure()) return;
         video = data.getVideoSettings();
-        buf = battle.getBuffer();
+        buf = view.getBuffer();
         ASSERT_NE(buf, nullptr);
         ASSERT_EQ(bitmap_color_depth(buf), 32);
         sentinel = makecol(10, 20, 30);
@@ -58,7 +58,7 @@ protected:
         battle.getUnitList()->addUnit(p);
         return p;
     }
-    BITMAP* pic(int index) { return dataObj::getPic(data.getDatafile(), index); }
+    BITMAP* pic(int index) { return dataObj::getPic(battleKit::testPictures(), index); }
     int scaledArena(int length) { return fixtoi(length * video->getArenaScale()); }
 
     // Every opaque pixel of `src` lies at (x, y) in the buffer; returns how many were compared.
@@ -144,7 +144,7 @@ TEST_F(battleScreen, HPBarFillFollowsTheHealthFraction) {
         battle.getUnitList()->clearAll();
         if (c.player) addPlayer(c.hp, c.maxHP);
         clear_to_color(buf, sentinel);
-        battle.drawDisplay(buf);
+        view.drawDisplay(buf);
         int row = hy + hh / 2;
         EXPECT_EQ(getpixel(buf, hx, row), grey);
         EXPECT_EQ(getpixel(buf, hx + hw, row), grey);
@@ -163,8 +163,8 @@ TEST_F(battleScreen, HPBarFillFollowsTheHealthFraction) {
 }
 
 TEST_F(battleScreen, RoundTimerSitsBelowTheArenaAndRoundTextAt438) {
-    std::strcpy(roundDesc, "ROUND");
-    battle.drawTimerBar(buf, 300);
+    battle.setRoundText("ROUND");
+    view.drawTimerBar(buf, 300);
     const int grey = makecol(128, 128, 128);
     const int hx = video->getHPBarStartX(), hh = video->getHPBarSizeY();
     const int below = video->getArenaPosY() + scaledArena(300) + hh / 2;
@@ -208,14 +208,14 @@ TEST_F(battleScreen, RoundTextStandsBelowTheTimerCountAt1280x960) {
     const int grey = makecol(128, 128, 128), hx = video->getHPBarStartX();
 
     clear_to_color(buf, sentinel);
-    roundDesc[0] = 0;
-    battle.drawTimerBar(buf, 93);
+    battle.setRoundText("");
+    view.drawTimerBar(buf, 93);
     box count = find(grey, hx, 0, buf->h);
     ASSERT_GE(count.x1, 0) << "no timer count";
 
     clear_to_color(buf, sentinel);
-    std::strcpy(roundDesc, "0: My Friend, the Juice Box");
-    battle.drawTimerBar(buf, 93);
+    battle.setRoundText("0: My Friend, the Juice Box");
+    view.drawTimerBar(buf, 93);
     box all = find(grey, hx, 0, buf->h);
     EXPECT_EQ(all.y0, count.y0) << "the count moved";
     // In the count's rows nothing but the count.
@@ -240,7 +240,7 @@ TEST_F(battleScreen, StatusIconsStandInTheirColumnsAndRows) {
         stillPlayer* player = addPlayer(100, 100);
         player->setStatus(c.code, 10, 0);
         clear_to_color(buf, sentinel);
-        battle.drawStatus(buf, player);
+        view.drawStatus(buf, player);
 
         ASSERT_NE(pic(c.picture), nullptr);
         clear_bitmap(expected);
@@ -282,7 +282,7 @@ TEST_F(battleScreen, FreshStatusIsTintedButShowsItsPictureAndNoneShowsWhenTimesR
 
         player->setStatus(c.code, 20, 20);
         clear_to_color(buf, sentinel);
-        battle.drawStatus(buf, player);
+        view.drawStatus(buf, player);
         int opaque = 0, flat = 0;
         long long pictureToTint = 0, drawnToTint = 0;
         for (int j = 0; j < 60; ++j)
@@ -300,7 +300,7 @@ TEST_F(battleScreen, FreshStatusIsTintedButShowsItsPictureAndNoneShowsWhenTimesR
 
         player->setStatus(c.code, 1, 20);
         clear_to_color(buf, sentinel);
-        battle.drawStatus(buf, player);
+        view.drawStatus(buf, player);
         int off = 0;
         for (int j = 0; j < 60; ++j)
             for (int i = 0; i < 60; ++i) {
@@ -316,7 +316,7 @@ TEST_F(battleScreen, FreshStatusIsTintedButShowsItsPictureAndNoneShowsWhenTimesR
     clear_to_color(buf, sentinel);
     player->setStatus(ailmentStun, 0, 20);
     player->setStatus(ailmentWeak, -3, 0);
-    battle.drawStatus(buf, player);
+    view.drawStatus(buf, player);
     EXPECT_EQ(changedArea().x1, -1) << "an icon for a status that has run out";
 }
 
@@ -342,7 +342,7 @@ TEST_F(battleScreen, HPBarShowsItsNumberAndMarksAtThePrices) {
         rizidi->setMaxHP(3000);
         battle.getUnitList()->addUnit(rizidi);
         clear_to_color(buf, sentinel);
-        battle.drawDisplay(buf);
+        view.drawDisplay(buf);
 
         // The marks: white columns reaching above the bar, at price / maximum of its width.
         std::vector<int> prices;
@@ -412,14 +412,14 @@ TEST_F(battleScreen, PhasePicturesAreCentredAndAbsentOnTheClosingScreen) {
     BITMAP* plain = create_bitmap(buf->w, buf->h);
     battle.setRoundPhase(PHASE_FIGHT);
     clear_to_color(plain, sentinel);
-    battle.drawDisplay(plain);
+    view.drawDisplay(plain);
 
     for (const phaseCase& c : cases) {
         SCOPED_TRACE(c.name);
         battle.setRoundPhase(c.phase);
         battle.setBattleRound(c.round);
         clear_to_color(buf, sentinel);
-        battle.drawDisplay(buf);
+        view.drawDisplay(buf);
         int differ = 0;
         for (int y = 0; y < buf->h; ++y)
             for (int x = 0; x < buf->w; ++x)
@@ -447,7 +447,7 @@ TEST_F(battleScreen, OnlyTheFirstRoundsTitleNamesTheHelpKey) {
         battle.setRoundPhase(PHASE_INTRO);
         battle.setBattleRound(round);
         clear_to_color(buf, sentinel);
-        battle.drawDisplay(buf);
+        view.drawDisplay(buf);
         for (int y = below; y < below + 24; ++y)
             for (int x = 0; x < buf->w; ++x) white[round] += getpixel(buf, x, y) == makecol(255, 255, 255);
     }
@@ -462,13 +462,13 @@ TEST_F(battleScreen, OnlyTheFirstRoundsTitleNamesTheHelpKey) {
 TEST_F(battleScreen, PausedFrameIsDimmedUnderTheWordAndThePlayersKeys) {
     addPlayer(100, 100);
     battle.setRoundPhase(PHASE_FIGHT);
-    gamePaused = false;
-    battle.draw(buf, battle.getArenaBuffer());
+    battle.setPaused(false);
+    view.draw(buf, view.getArenaBuffer());
     BITMAP* running = create_bitmap(buf->w, buf->h);
     blit(buf, running, 0, 0, 0, 0, buf->w, buf->h);
 
-    gamePaused = true;
-    battle.draw(buf, battle.getArenaBuffer());
+    battle.setPaused(true);
+    view.draw(buf, view.getArenaBuffer());
     const int corner = getpixel(running, 2, 2);
     EXPECT_NEAR(getr(getpixel(buf, 2, 2)), getr(corner) / 2, 1);
     EXPECT_NEAR(getg(getpixel(buf, 2, 2)), getg(corner) / 2, 1);
@@ -483,7 +483,7 @@ TEST_F(battleScreen, PausedFrameIsDimmedUnderTheWordAndThePlayersKeys) {
     (*data.getInputObj()->getKeyMap())[actionPause] = KEY_P;
     BITMAP* withTab = create_bitmap(buf->w, buf->h);
     blit(buf, withTab, 0, 0, 0, 0, buf->w, buf->h);
-    battle.draw(buf, battle.getArenaBuffer());
+    view.draw(buf, view.getArenaBuffer());
     int differ = 0;
     for (int y = buf->h / 2; y < buf->h / 2 + 60; ++y)
         for (int x = 0; x < buf->w; ++x)
@@ -491,9 +491,9 @@ TEST_F(battleScreen, PausedFrameIsDimmedUnderTheWordAndThePlayersKeys) {
     EXPECT_GT(differ, 0) << "the lines do not name the player's pause key";
 
     battle.setRoundPhase(PHASE_INTRO);
-    battle.draw(buf, battle.getArenaBuffer());
+    view.draw(buf, view.getArenaBuffer());
     EXPECT_EQ(getpixel(buf, 2, 2), corner) << "the intro is not dimmed";
-    gamePaused = false;
+    battle.setPaused(false);
     destroy_bitmap(withTab);
     destroy_bitmap(running);
 }
@@ -503,7 +503,7 @@ TEST_F(battleScreen, PausedFrameIsDimmedUnderTheWordAndThePlayersKeys) {
 TEST_F(battleScreen, FrameComposesBackgroundArenaCursorAndDisplay) {
     cursor* c = data.getInputObj()->getCursor();
     c->setCursorShouldBe(320, 240);
-    battle.draw(buf, battle.getArenaBuffer());
+    view.draw(buf, view.getArenaBuffer());
 
     int x = 0, y = 0;
     c->getCursor(x, y);
@@ -517,7 +517,7 @@ TEST_F(battleScreen, FrameComposesBackgroundArenaCursorAndDisplay) {
 
     // The arena: the arena bitmap scaled by the layout, away from the cursor and icons.
     const int ax = video->getArenaPosX(), ay = video->getArenaPosY(), side = scaledArena(300);
-    BITMAP* arenaBuf = battle.getArenaBuffer();
+    BITMAP* arenaBuf = view.getArenaBuffer();
     ASSERT_NE(arenaBuf, nullptr);
     EXPECT_EQ(arenaBuf->w, 300);
     EXPECT_EQ(arenaBuf->h, 300);
@@ -541,16 +541,17 @@ TEST(battleScreenWithoutPictures, DrawingSkipsMissingPictures) {
     dataObj data;
     battleMain battle;
     battle.setDataObj(&data);
+    battleView view(battle, nullptr);
     data.getVideoSettings()->setObjectPositions(300, 300);
     BITMAP* buf = create_bitmap(640, 480);
     BITMAP* arenaBuf = create_bitmap(300, 300);
-    battle.draw(buf, arenaBuf);
-    battle.draw(buf, nullptr);
+    view.draw(buf, arenaBuf);
+    view.draw(buf, nullptr);
     battle.setRoundPhase(PHASE_WON);
-    battle.drawDisplay(buf);
+    view.drawDisplay(buf);
     battleKit::stillPlayer player(50, 100);
     for (int code = 0; code < numAilments; ++code) player.setStatus(code, 5, 10);
-    battle.drawStatus(buf, &player);
+    view.drawStatus(buf, &player);
     int r = 0, g = 0, b = 0;
     data.getVideoSettings()->getBkg(r, g, b);
     EXPECT_EQ(getpixel(buf, 5, 200), makecol(r, g, b));

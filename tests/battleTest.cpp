@@ -27,7 +27,7 @@ protected:
         battle.restart(false, false);
         stage(withPlayer, withEnemy);
         ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-        ASSERT_EQ(frameCount, 0);
+        ASSERT_EQ(battle.frameNumber(), 0);
     }
     // Presses and lets go of an action's key over two passes.
     void tap(int action, bool tick = true) {
@@ -41,38 +41,38 @@ TEST_F(battlePhases, IntroLastsSixteenPassesWithLogicAndRoundTimerFrozen) {
     ASSERT_EQ(battle.getRoundPhase(), PHASE_INTRO);
     ASSERT_EQ(battle.getBattleRound(), 0);
     EXPECT_EQ(battle.getNextRound(), 1);
-    EXPECT_STREQ(roundDesc, "0: My Friend, the Juice Box");
+    EXPECT_STREQ(battle.roundText(), "0: My Friend, the Juice Box");
     // The tick before the first pass still counts; the intro stops the timer.
     pass();
-    int timer = frameInRound;
+    int timer = battle.roundTimer();
     EXPECT_LE(timer, 1);
     for (int i = 2; i <= 15; ++i) {
         pass();
         ASSERT_EQ(battle.getRoundPhase(), PHASE_INTRO) << "pass " << i;
-        EXPECT_EQ(frameCount, 0);
-        EXPECT_TRUE(gamePaused);
-        EXPECT_TRUE(shouldPauseTimer);
+        EXPECT_EQ(battle.frameNumber(), 0);
+        EXPECT_TRUE(battle.isPaused());
+        EXPECT_TRUE(battle.timerHeld());
     }
-    EXPECT_EQ(frameInRound, timer);
+    EXPECT_EQ(battle.roundTimer(), timer);
     // The 16th pass ends the intro and already runs the first logic frame.
     pass();
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-    EXPECT_FALSE(gamePaused);
-    EXPECT_FALSE(shouldPauseTimer);
-    EXPECT_EQ(frameCount, 1);
-    incFrameTick();
-    EXPECT_EQ(frameInRound, timer + 1);
+    EXPECT_FALSE(battle.isPaused());
+    EXPECT_FALSE(battle.timerHeld());
+    EXPECT_EQ(battle.frameNumber(), 1);
+    pass();
+    EXPECT_EQ(battle.roundTimer(), timer + 1);
 }
 
 TEST_F(battlePhases, PauseDuringIntroIsTakenBackByTheNextIntroPass) {
     tap(actionPause);
     pass();  // the release toggles the pause off ...
     pass();  // ... and the intro sets it again
-    EXPECT_TRUE(gamePaused);
+    EXPECT_TRUE(battle.isPaused());
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
     passes(13);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-    EXPECT_FALSE(gamePaused);
+    EXPECT_FALSE(battle.isPaused());
 }
 
 // Win and loss wait for more than 30 logic frames; the loss test comes first.
@@ -92,14 +92,14 @@ TEST_F(battlePhases, RoundEndIsDecidedAfterThirtyLogicFrames) {
         SCOPED_TRACE(c.name);
         fightIn(0, c.player, c.enemy);
         passes(31);
-        EXPECT_EQ(frameCount, 31);
+        EXPECT_EQ(battle.frameNumber(), 31);
         EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-        EXPECT_FALSE(shouldPauseTimer);
+        EXPECT_FALSE(battle.timerHeld());
         // The pass that enters the phase also counts down once.
         pass();
         EXPECT_EQ(battle.getRoundPhase(), c.phase);
         EXPECT_EQ(battle.getPhaseCountdown(), c.countdown - 1);
-        EXPECT_TRUE(shouldPauseTimer);
+        EXPECT_TRUE(battle.timerHeld());
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(battlePhases, ScheduleRunsOutAfterItsLastCreationAndBothSidesFightOn) {
     EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
     passes(100);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
-    EXPECT_EQ(frameCount, 302);
+    EXPECT_EQ(battle.frameNumber(), 302);
 }
 
 // The won countdown ends in its 151st pass with the next round's intro; the
@@ -145,9 +145,9 @@ TEST_F(battlePhases, EndOfRoundCountdownsLeadToTheNextOrTheSameRound) {
         EXPECT_EQ(battle.getRoundPhase(), c.phaseAfter);
         EXPECT_EQ(battle.getBattleRound(), c.roundAfter);
         EXPECT_EQ(battle.getNextRound(), c.nextAfter);
-        EXPECT_STREQ(roundDesc, c.descAfter);
-        EXPECT_FALSE(shouldPauseTimer);
-        EXPECT_EQ(frameInRound, 0);
+        EXPECT_STREQ(battle.roundText(), c.descAfter);
+        EXPECT_FALSE(battle.timerHeld());
+        EXPECT_EQ(battle.roundTimer(), 0);
     }
 }
 
@@ -157,13 +157,13 @@ TEST_F(battlePhases, EndOfRoundCountdownsLeadToTheNextOrTheSameRound) {
 TEST_F(battlePhases, ClosingScreenRunsOutIntoTheMenu) {
     battle.setNextRound(-1);
     fightIn(-1, false, false);
-    EXPECT_STREQ(roundDesc, "YOU WIN!!!");
+    EXPECT_STREQ(battle.roundText(), "YOU WIN!!!");
     pass();
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
     pass();
     EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
     passes(29);
-    EXPECT_EQ(frameCount, 31);
+    EXPECT_EQ(battle.frameNumber(), 31);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_FIGHT);
     EXPECT_EQ(pass(), MENU_MSG_BATTLE);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_LOST);
@@ -176,18 +176,18 @@ TEST_F(battlePhases, PauseFreezesLogicAndRoundTimerOnlyWhileFighting) {
     fightIn(0, true, true);
     passes(40);
     ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-    int timerBefore = frameInRound;
+    int timerBefore = battle.roundTimer();
     tap(actionPause);
     pass();
-    ASSERT_TRUE(gamePaused);
+    ASSERT_TRUE(battle.isPaused());
     passes(10);
-    EXPECT_EQ(frameCount, 42);
-    EXPECT_EQ(frameInRound, timerBefore + 2);
+    EXPECT_EQ(battle.frameNumber(), 42);
+    EXPECT_EQ(battle.roundTimer(), timerBefore + 2);
     tap(actionPause);
     pass();
-    EXPECT_FALSE(gamePaused);
+    EXPECT_FALSE(battle.isPaused());
     passes(5);
-    EXPECT_EQ(frameInRound, timerBefore + 2 + 5);
+    EXPECT_EQ(battle.roundTimer(), timerBefore + 2 + 5);
 
     // Won: the countdown and the timer stop; resuming keeps the timer stopped.
     removeSide(sideEnemy);
@@ -195,18 +195,18 @@ TEST_F(battlePhases, PauseFreezesLogicAndRoundTimerOnlyWhileFighting) {
     ASSERT_EQ(battle.getRoundPhase(), PHASE_WON);
     tap(actionPause);
     pass();
-    ASSERT_TRUE(gamePaused);
+    ASSERT_TRUE(battle.isPaused());
     int countdown = battle.getPhaseCountdown();
-    int timer = frameInRound;
+    int timer = battle.roundTimer();
     passes(20);
     EXPECT_EQ(battle.getPhaseCountdown(), countdown);
-    EXPECT_EQ(frameInRound, timer);
+    EXPECT_EQ(battle.roundTimer(), timer);
     tap(actionPause);
     pass();
-    EXPECT_FALSE(gamePaused);
-    EXPECT_TRUE(shouldPauseTimer);
+    EXPECT_FALSE(battle.isPaused());
+    EXPECT_TRUE(battle.timerHeld());
     passes(5);
-    EXPECT_EQ(frameInRound, timer);
+    EXPECT_EQ(battle.roundTimer(), timer);
     EXPECT_EQ(battle.getPhaseCountdown(), countdown - 5);
 }
 
@@ -218,17 +218,17 @@ TEST_F(battlePhases, LosingTheFocusPausesTheRound) {
     passes(5);
     windowFocus::switchedOut();
     pass();
-    EXPECT_TRUE(gamePaused);
-    EXPECT_TRUE(shouldPauseTimer);
-    const int frames = frameCount;
+    EXPECT_TRUE(battle.isPaused());
+    EXPECT_TRUE(battle.timerHeld());
+    const int frames = battle.frameNumber();
     passes(10);
-    EXPECT_EQ(frameCount, frames);
+    EXPECT_EQ(battle.frameNumber(), frames);
     windowFocus::switchedIn();
     tap(actionPause);
     pass();
-    EXPECT_FALSE(gamePaused);
+    EXPECT_FALSE(battle.isPaused());
     passes(3);
-    EXPECT_FALSE(gamePaused) << "one loss pauses once";
+    EXPECT_FALSE(battle.isPaused()) << "one loss pauses once";
 
     battle.restart(false, true);
     windowFocus::switchedOut();
@@ -236,14 +236,14 @@ TEST_F(battlePhases, LosingTheFocusPausesTheRound) {
     passes(16);
     ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
     pass();
-    EXPECT_TRUE(gamePaused) << "a loss in the intro pauses after it";
+    EXPECT_TRUE(battle.isPaused()) << "a loss in the intro pauses after it";
 
     windowFocus::switchedOut();
     windowFocus::switchedIn();
-    ASSERT_EQ(battle.init(), 0);
+    ASSERT_TRUE(battle.newGame(gameStart::fresh(campaign)));
     stage(true, true);
     passes(20);
-    EXPECT_FALSE(gamePaused) << "a loss before the battle began";
+    EXPECT_FALSE(battle.isPaused()) << "a loss before the battle began";
 }
 
 // The pointer is the aim's only while the round runs unpaused.
@@ -273,11 +273,10 @@ TEST_F(battlePhases, BattleIsBuiltForTheScreenInUse) {
     videoSettings* video = data.getVideoSettings();
     video->setResolution(1280, 1024);
     video->setModeInUse(GFX_SAFE, 640, 480);
-    battle.setNextRound(0);
-    ASSERT_EQ(battle.init(), 0);
-    ASSERT_NE(battle.getBuffer(), nullptr);
-    EXPECT_EQ(battle.getBuffer()->w, 640);
-    EXPECT_EQ(battle.getBuffer()->h, 480);
+    ASSERT_TRUE(battle.newGame(gameStart::fresh(campaign)));
+    ASSERT_NE(view.getBuffer(), nullptr);
+    EXPECT_EQ(view.getBuffer()->w, 640);
+    EXPECT_EQ(view.getBuffer()->h, 480);
     // Round 0's 300x300 arena on 640x480: scale 1.12, at (152, 72).
     EXPECT_EQ(video->getArenaPosX(), 152);
     EXPECT_EQ(video->getArenaPosY(), 72);
@@ -296,9 +295,9 @@ TEST_F(battlePhases, RestartDuringTheWonCountdownReplaysTheRoundJustWon) {
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
     EXPECT_EQ(battle.getBattleRound(), 0);
     EXPECT_EQ(battle.getNextRound(), 1);
-    EXPECT_EQ(frameCount, 0);
-    EXPECT_EQ(frameInRound, 0);
-    EXPECT_STREQ(roundDesc, "0: My Friend, the Juice Box");
+    EXPECT_EQ(battle.frameNumber(), 0);
+    EXPECT_EQ(battle.roundTimer(), 0);
+    EXPECT_STREQ(battle.roundText(), "0: My Friend, the Juice Box");
     EXPECT_GT(battle.getUnitList()->getQueueSize(), 0);
 }
 
@@ -310,11 +309,36 @@ TEST_F(battlePhases, AtMostOneLogicFramePerPassAndNoneWithoutTick) {
     const rateCase cases[] = {{0, 0}, {1, 1}, {2, 1}, {7, 1}};
     for (const rateCase& c : cases) {
         SCOPED_TRACE(c.ticks);
-        int before = frameCount;
-        frameTick = c.ticks;
-        EXPECT_EQ(battle.go(), MENU_MSG_BATTLE);
-        EXPECT_EQ(frameCount - before, c.frames);
-        EXPECT_EQ(frameTick, 0);
+        int before = battle.frameNumber();
+        for (int t = 0; t < c.ticks; ++t) battleClock::tick();
+        EXPECT_EQ(battle.go(battleClock::take()), MENU_MSG_BATTLE);
+        EXPECT_EQ(battle.frameNumber() - before, c.frames);
+        EXPECT_EQ(battleClock::due(), 0);
+    }
+}
+
+// The round timer counts every tick a pass takes, even when the pass runs
+// only one logic frame for them, and none while it is held.
+TEST_F(battlePhases, RoundTimerCountsEveryTickItIsNotHeld) {
+    fightIn(0, true, true);
+    const struct {
+        int ticks;
+        bool paused;
+        int counted;
+    } cases[] = {{0, false, 0}, {1, false, 1}, {3, false, 3}, {3, true, 0}, {1, true, 0}};
+    // The pause key toggles on its release, seen by the pass after the tap.
+    auto togglePause = [this] {
+        tap(actionPause, false);
+        pass(false);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        if (c.paused) togglePause();
+        ASSERT_EQ(battle.timerHeld(), c.paused);
+        const int before = battle.roundTimer();
+        battle.go(c.ticks);
+        EXPECT_EQ(battle.roundTimer() - before, c.counted);
+        if (c.paused) togglePause();
     }
 }
 
@@ -344,7 +368,7 @@ TEST_F(battlePhases, EachKeyReleaseActsOnce) {
                 letGoKey(actionPause);
             pass(*s == 'D' || *s == 'U');
         }
-        EXPECT_EQ(gamePaused, c.pausedAfter);
+        EXPECT_EQ(battle.isPaused(), c.pausedAfter);
     }
 }
 
@@ -365,49 +389,42 @@ TEST_F(battlePhases, RestartKeyActsOncePerRelease) {
     pass();
     letGoKey(actionMenu);
     pass();
-    EXPECT_EQ(frameCount, 0);
+    EXPECT_EQ(battle.frameNumber(), 0);
     // Passes without a tick still see the latched flag: no second restart.
     stage(true, true);
-    frameCount = 5;
+    battle.setFrameNumber(5);
     passes(3, false);
-    EXPECT_EQ(frameCount, 5);
+    EXPECT_EQ(battle.frameNumber(), 5);
     EXPECT_EQ(battle.getUnitList()->getQueueSize(), 0);
 }
 
-// A new game sets everything up anew; nothing may point into the pictures of
-// the copy of the datafile that a new load releases.
+// A new game sets everything up anew, from round 0 whatever round the last
+// one stood at, with the game's pictures.
 TEST_F(battlePhases, NewGameReplacesBuffersAndPicturePointers) {
     passes(20);
+    battle.setBattleRound(2);
+    battle.setNextRound(-1);
     // Two new games as the top level starts them.
     for (int game = 0; game < 2; ++game) {
-        ASSERT_EQ(battle.init(), 0);
-        ASSERT_NE(battle.getBuffer(), nullptr);
-        battle.setNextRound(0);
-        battle.setBattleRound(0);
-        battle.restart(true, true);
+        ASSERT_TRUE(battle.newGame(gameStart::fresh(campaign)));
+        ASSERT_NE(view.getBuffer(), nullptr);
     }
-    EXPECT_EQ(battle.getBuffer()->w, 640);
-    EXPECT_EQ(battle.getBuffer()->h, 480);
-    EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), dataObj::getPic(data.getDatafile(), picFloorRound0));
-    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(data.getDatafile(), picCursor));
+    EXPECT_EQ(battle.getBattleRound(), 0);
+    EXPECT_EQ(battle.getNextRound(), 1);
+    EXPECT_EQ(view.getBuffer()->w, 640);
+    EXPECT_EQ(view.getBuffer()->h, 480);
+    EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), dataObj::getPic(battleKit::testPictures(), picFloorRound0));
+    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(battleKit::testPictures(), picCursor));
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
     // Draw with the fresh pictures (a dangling one shows up under the sanitizer).
     passes(40);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
 }
 
-TEST_F(battlePhases, MissingDatafileAtNewGameDropsTheOldBattle) {
-    char dirTemplate[] = "/tmp/vorkBattleXXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(dirTemplate), 0);
-    int result = battle.init();
-    ASSERT_EQ(chdir(here), 0);
-    rmdir(dirTemplate);
+TEST_F(battlePhases, NewGameWithoutPicturesDropsTheOldBattle) {
+    battle.setPictures(nullptr);
+    EXPECT_FALSE(battle.newGame(gameStart::fresh(campaign)));
 
-    EXPECT_EQ(result, -1);
-    EXPECT_EQ(battle.getBuffer(), nullptr);
     EXPECT_EQ(battle.getUnitList(), nullptr);
     EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), nullptr);
     EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), nullptr);

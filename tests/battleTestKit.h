@@ -11,9 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battleClock.h"
 #include "battle/battleMain.h"
+#include "battle/battleView.h"
+#include "content/campaigns.h"
 #include "kinds/playerUnit.h"
 #include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "shell/topLevelStates.h"
 #include "scriptedInput.h"
 #include "units/unit.h"
@@ -78,32 +82,34 @@ inline void deliver(const playerIntent& intent, scriptedInput& input, unitList* 
         if (u->getUnitType() == typePlayerAim) u->setDrawAngle(intent.aimAngle);
 }
 
-// A battle set up as a new game would: the real datafile (picData.dat in the
-// build directory), round 0 loaded with its intro. No timer runs: the tests
-// feed the ticks, and the input comes from the script.
+// The game's pictures, from the real datafile (picData.dat in the build
+// directory), loaded once for all the tests as the game loads them once.
+inline DATAFILE* testPictures() {
+    static gameAssets assets;
+    if (!assets.pictures()) assets.load(dataObj().getPaths().pictureFile());
+    return assets.pictures();
+}
+
+// A battle set up as a new game would, with its view: round 0 loaded with
+// its intro. No timer runs: the tests feed the ticks, and the input comes
+// from the script.
 class battleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         battle.setInputSource(&input);
         battle.setDataObj(&data);
-        ASSERT_EQ(battle.init(), 0) << "picData.dat must lie in the working directory";
-        frameTick = 0;
+        battle.setPictures(testPictures());
+        ASSERT_TRUE(battle.newGame(gameStart::fresh(campaign))) << "picData.dat must lie in the working directory";
     }
-    void TearDown() override { frameTick = 0; }
 
     // One pass of the top level, with or without a pending timer tick.
-    int pass(bool tick = true) {
-        if (tick) incFrameTick();
-        return battle.go();
-    }
-    // A new game as the top level starts one. init seeds the random numbers
-    // from the clock, so the seed is fixed after it and round 0 loaded again.
+    int pass(bool tick = true) { return battle.go(tick ? 1 : 0); }
+    // A new game of `campaign` as the top level starts one, with a fixed seed.
     void newGameWithSeed(unsigned seed) {
-        ASSERT_EQ(battle.init(), 0);
-        battle.getWorld().random.reseed(seed);
-        battle.setNextRound(0);
-        battle.setBattleRound(0);
-        battle.restart(true, true);
+        gameStart start;
+        start.campaign = campaign;
+        start.seed = seed;
+        ASSERT_TRUE(battle.newGame(start));
     }
     int passes(int n, bool tick = true) {
         int result = MENU_MSG_BATTLE;
@@ -136,6 +142,8 @@ protected:
     dataObj data;
     scriptedInput input;
     battleMain battle;
+    battleView view{battle, testPictures()};
+    int campaign = campaignDemo;  // what the next new game plays
 };
 
 }  // namespace battleKit

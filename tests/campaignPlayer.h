@@ -55,8 +55,8 @@ public:
         }
 
         // Unit ids start again with every round.
-        if (frameCount < lastFrame) lastSeen.clear();
-        lastFrame = frameCount;
+        if (battle.frameNumber() < lastFrame) lastSeen.clear();
+        lastFrame = battle.frameNumber();
 
         unit* rizidi = first(typeRizidi);
         if (!rizidi || rizidi->getHP() <= 0) {
@@ -90,8 +90,8 @@ public:
     // Counts the units that the pass made.
     void afterPass() {
         // Unit ids start again with every round.
-        if (frameCount < frameAfterLastPass) before.clear();
-        frameAfterLastPass = frameCount;
+        if (battle.frameNumber() < frameAfterLastPass) before.clear();
+        frameAfterLastPass = battle.frameNumber();
         std::set<int> now;
         for (unit* u : units()) {
             now.insert(u->getUnitID());
@@ -108,13 +108,13 @@ public:
             std::snprintf(text, sizeof text,
                           "round %d, phase %d, logic frame %d; Rizidi HP %d at (%d, %d), %d projectiles circling; "
                           "%d enemies alive, %d units still queued",
-                          battle.getBattleRound(), battle.getRoundPhase(), frameCount, rizidi->getHP(),
+                          battle.getBattleRound(), battle.getRoundPhase(), battle.frameNumber(), rizidi->getHP(),
                           fixtoi(rizidi->getPosX()), fixtoi(rizidi->getPosY()), count(typeRizidiCircle),
                           enemiesAlive(), battle.getUnitList()->getQueueSize());
         else
             std::snprintf(text, sizeof text,
                           "round %d, phase %d, logic frame %d; Rizidi is gone; %d enemies alive, %d units still queued",
-                          battle.getBattleRound(), battle.getRoundPhase(), frameCount, enemiesAlive(),
+                          battle.getBattleRound(), battle.getRoundPhase(), battle.frameNumber(), enemiesAlive(),
                           battle.getUnitList()->getQueueSize());
         return text;
     }

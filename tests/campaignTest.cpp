@@ -99,7 +99,7 @@ TEST_F(campaignRun, ScriptedPlayerWinsEveryRoundAndReachesTheClosingScreen) {
     winCampaign(player);
     if (HasFatalFailure()) return;
 
-    EXPECT_STREQ(roundDesc, "YOU WIN!!!");
+    EXPECT_STREQ(battle.roundText(), "YOU WIN!!!");
     EXPECT_EQ(battle.getNextRound(), -1);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
 
@@ -184,14 +184,14 @@ TEST_F(campaignRun, IdlePlayerLosesAndTheRoundIsPlayedAgainWithoutItsIntro) {
     }
     EXPECT_EQ(countdown, 30) << "the 31st pass, counting the one that lost, ends it";
     ASSERT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-    EXPECT_FALSE(gamePaused);
+    EXPECT_FALSE(battle.isPaused());
     EXPECT_EQ(battle.getBattleRound(), 0);
     EXPECT_EQ(battle.getNextRound(), 1);
-    EXPECT_STREQ(roundDesc, "0: My Friend, the Juice Box");
+    EXPECT_STREQ(battle.roundText(), "0: My Friend, the Juice Box");
 
     // Built from scratch: the replay's first logic frame made the units due
     // at once (Rizidi and the first Vuzu); the rest of the schedule waits.
-    EXPECT_EQ(frameCount, 1);
+    EXPECT_EQ(battle.frameNumber(), 1);
     unit* rizidi = firstOfType(typeRizidi);
     ASSERT_NE(rizidi, nullptr);
     EXPECT_EQ(rizidi->getHP(), 1000);
@@ -223,8 +223,8 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
     EXPECT_EQ(battle.getBattleRound(), 0);
     EXPECT_EQ(battle.getNextRound(), 1);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
-    EXPECT_STREQ(roundDesc, "0: My Friend, the Juice Box");
-    EXPECT_EQ(frameCount, 0);
+    EXPECT_STREQ(battle.roundText(), "0: My Friend, the Juice Box");
+    EXPECT_EQ(battle.frameNumber(), 0);
     EXPECT_TRUE(battle.getUnitList()->getUnits()->empty());
     EXPECT_EQ(battle.getUnitList()->getQueueSize(), 13) << "Rizidi, ten Zudev and two juice boxes";
 
@@ -235,7 +235,7 @@ TEST_F(campaignRun, NewGameAfterTheClosingScreenBeginsAtRoundZeroWithItsIntro) {
     }
     ASSERT_EQ(pass(), MENU_MSG_BATTLE);
     EXPECT_EQ(battle.getRoundPhase(), PHASE_SPAWNING);
-    EXPECT_EQ(frameCount, 1);
+    EXPECT_EQ(battle.frameNumber(), 1);
     unit* rizidi = firstOfType(typeRizidi);
     ASSERT_NE(rizidi, nullptr);
     EXPECT_EQ(rizidi->getHP(), 1000);

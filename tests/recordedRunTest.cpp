@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(recordedRun, aCampaignWithPausesFocusLossRestartsAndIdlePassesPlaysBackExactly) {
-    battle.setCampaign(campaignDemo);
+    campaign = campaignDemo;
     newGameWithSeed(4242);
     int i = 0;
     while (i < 150) playPass(i++);
@@ -82,7 +82,7 @@ TEST_F(recordedRun, aCampaignWithPausesFocusLossRestartsAndIdlePassesPlaysBackEx
 // and each keeps the game speed it was played at.
 TEST_F(recordedRun, survivalRestartsEndOneRecordingAndBeginTheNext) {
     data.setGameSpeed(50);
-    battle.setCampaign(campaignSurvival);
+    campaign = campaignSurvival;
     newGameWithSeed(99);
     int i = 0;
     while (i < 400) playPass(i++);
@@ -109,7 +109,7 @@ class alteredRun : public recordedRun {
 protected:
     // A short campaign run, recorded.
     std::string record() {
-        battle.setCampaign(campaignDemo);
+        campaign = campaignDemo;
         newGameWithSeed(7);
         for (int i = 0; i < 600; ++i) playPass(i);
         input.letGoAll();

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(recordReplays, DemoCampaignWon) {
-    battle.setCampaign(campaignDemo);
+    campaign = campaignDemo;
     newGameWithSeed(2026);
     campaignPlayer player(battle, input, true);
     ASSERT_EQ(playOut(&player), MENU_MSG_SHOW_MENU) << "the closing screen ends the won campaign";
@@ -73,7 +73,7 @@ TEST_F(recordReplays, DemoCampaignWon) {
 
 // Nobody at the controls: round 0 is lost, tried again, and left.
 TEST_F(recordReplays, DemoRoundLost) {
-    battle.setCampaign(campaignDemo);
+    campaign = campaignDemo;
     newGameWithSeed(1213);
     int n = 0;
     while (battle.getRoundPhase() != PHASE_LOST && n++ < passLimit) pass();
@@ -84,7 +84,7 @@ TEST_F(recordReplays, DemoRoundLost) {
 }
 
 TEST_F(recordReplays, SurvivalPastWaveTen) {
-    battle.setCampaign(campaignSurvival);
+    campaign = campaignSurvival;
     newGameWithSeed(31337);
     campaignPlayer player(battle, input, true);
     ASSERT_EQ(playOut(&player), MENU_MSG_SHOW_MENU) << "the game-over screen ends the run";

@@ -71,12 +71,15 @@ TEST(runRecord, CountsFightingFramesAndEachFallenVuzuOnce) {
 }
 
 TEST(campaignChoice, AnIdWithoutACampaignPlaysTheDemoCampaign) {
+    dataObj data;
     battleMain battle;
+    battle.setDataObj(&data);
+    battle.setPictures(battleKit::testPictures());
     const struct {
         int id, plays;
     } cases[] = {{0, campaignDemo}, {1, campaignSurvival}, {2, campaignDemo}, {-1, campaignDemo}, {7, campaignDemo}};
     for (const auto& c : cases) {
-        battle.setCampaign(c.id);
+        ASSERT_TRUE(battle.newGame(gameStart::fresh(c.id)));
         EXPECT_EQ(battle.getCampaign(), c.plays) << "id " << c.id;
     }
 }
@@ -102,7 +105,7 @@ protected:
 TEST_F(demoRun, AWonCampaignCountsWhenItsClosingScreenIsLeft) {
     for (bool byExitKey : {false, true}) {
         SCOPED_TRACE(byExitKey ? "exit key" : "closing screen runs out");
-        ASSERT_EQ(battle.init(), 0);
+        ASSERT_TRUE(battle.newGame(gameStart::fresh(campaignDemo)));
         winLastRound();
         if (HasFatalFailure()) return;
         const int fought = battle.getRun().getFrames();

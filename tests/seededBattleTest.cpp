@@ -50,7 +50,7 @@ protected:
     // Everything a frame leaves behind that the next one reads.
     std::string describe() {
         std::ostringstream out;
-        out << "round " << battle.getBattleRound() << " phase " << battle.getRoundPhase() << " frame " << frameCount
+        out << "round " << battle.getBattleRound() << " phase " << battle.getRoundPhase() << " frame " << battle.frameNumber()
             << "\n";
         for (unit* u : *battle.getUnitList()->getUnits())
             out << u->getUnitID() << ": type " << u->getUnitType() << " at " << u->getPosX() << "," << u->getPosY()
@@ -110,12 +110,12 @@ TEST_F(seededBattle, theHelpPageHoldsTheBattleAndLeavesNoTrace) {
         passes(c.openAt);
         ASSERT_TRUE(battle.helpIsShown());
         const std::string before = describe();
-        const int countdown = battle.getPhaseCountdown(), timer = frameInRound;
+        const int countdown = battle.getPhaseCountdown(), timer = battle.roundTimer();
         passes(looksOpen - 1);
         EXPECT_TRUE(battle.helpIsShown());
         EXPECT_EQ(describe(), before);
         EXPECT_EQ(battle.getPhaseCountdown(), countdown);
-        EXPECT_EQ(frameInRound, timer);
+        EXPECT_EQ(battle.roundTimer(), timer);
         EXPECT_EQ(source.polls, c.openAt);
         pass();  // the look that closes it
         EXPECT_FALSE(battle.helpIsShown());

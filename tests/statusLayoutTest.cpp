@@ -51,11 +51,11 @@ protected:
         const int closing = 99;  // no such round: the closing screen
         for (int round : {0, 1, 2, 3, closing}) {
             int next = 0;
-            rounds.loadRound(round, next, nullptr, title, &world, data.getVideoSettings(), data.getDatafile(), false,
+            rounds.loadRound(round, next, nullptr, title, &world, data.getVideoSettings(), battleKit::testPictures(), false,
                              text);
             rows.push_back({"round " + std::to_string(round), arenaSize(true), arenaSize(false), text});
         }
-        survivalWaves::loadArena(&world, data.getVideoSettings(), data.getDatafile(), nullptr, title, text);
+        survivalWaves::loadArena(&world, data.getVideoSettings(), battleKit::testPictures(), nullptr, title, text);
         rows.push_back({"Survival", arenaSize(true), arenaSize(false), text});
         return rows;
     }

@@ -114,7 +114,7 @@ protected:
 
     // A new game of Survival as the top level starts one, with the seed fixed after init.
     void newRun(unsigned seed = survivalSeed) {
-        battle.setCampaign(campaignSurvival);
+        campaign = campaignSurvival;
         newGameWithSeed(seed);
     }
     // Passes until Rizidi has died (the game-over screen) or the limit; the passes taken.
@@ -160,7 +160,7 @@ protected:
 // game-over screen holds the time still, and when it runs out the battle
 // hands the run to the high-score table, which keeps it in its file.
 TEST_F(survivalRunTest, IdlePlayerDiesWithinAMinuteAndTheRunIsRecorded) {
-    EXPECT_STREQ(roundDesc, "Survival");
+    EXPECT_STREQ(battle.roundText(), "Survival");
     EXPECT_EQ(battle.getWorld().getArena()->getArenaSizeX(), survivalWaves::arenaWidth);
     const int passes = untilGameOver(90 * passesPerSecond);
     ASSERT_EQ(battle.getRoundPhase(), PHASE_LOST) << "an idle Rizidi still stands after " << passes << " passes";

@@ -13,7 +13,9 @@
 
 #include "campaignPlayer.h"
 #include "scriptedInput.h"
+#include "content/campaigns.h"
 #include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "units/logicRate.h"
 
 namespace {
@@ -41,14 +43,13 @@ long peakKB() {
 }
 
 void newGame(battleMain& battle) {
-    if (battle.init() != 0) {
+    gameStart start;
+    start.campaign = campaignDemo;
+    start.seed = seed;
+    if (!battle.newGame(start)) {
         std::fprintf(stderr, "campaignMemory: picData.dat must lie in the working directory\n");
         std::exit(1);
     }
-    battle.getWorld().random.reseed(seed);
-    battle.setNextRound(0);
-    battle.setBattleRound(0);
-    battle.restart(true, true);
 }
 
 }  // namespace
@@ -58,9 +59,12 @@ int main(int argc, char** argv) {
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(32);
     dataObj data;
+    gameAssets assets;
+    assets.load(data.getPaths().pictureFile());
     scriptedInput controls;
     battleMain battle;
     battle.setDataObj(&data);
+    battle.setPictures(assets.pictures());
     battle.setInputSource(&controls);
 
     newGame(battle);
@@ -68,8 +72,7 @@ int main(int argc, char** argv) {
     int passes = 0, result = stateBattle;
     for (; passes < passLimit && result == stateBattle; passes++) {
         player.beforePass();
-        incFrameTick();
-        result = battle.go();
+        result = battle.go(1);
         player.afterPass();
     }
     bool won = result != stateBattle;
@@ -81,8 +84,7 @@ int main(int argc, char** argv) {
         campaignPlayer again(battle, controls);
         for (int p = 0; p < passesPerNewGame; p++) {
             again.beforePass();
-            incFrameTick();
-            if (battle.go() != stateBattle) break;
+            if (battle.go(1) != stateBattle) break;
             again.afterPass();
         }
         if (game % reportEvery == 0) std::printf("after game %d %ld KB\n", game, residentKB());

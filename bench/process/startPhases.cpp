@@ -1,14 +1,14 @@
 // Where start-up time goes: the game's start-up steps up to the first menu,
-// in the game's order, each timed. Run in a folder holding picData.dat and
+// in the game's order, each timed: no battle is set up before the first menu. Run in a folder holding picData.dat and
 // vorkConfig.txt, on a display. Prints one line per step in milliseconds.
 #include <allegro.h>
 
 #include <chrono>
 #include <cstdio>
 
-#include "battle/battleMain.h"
 #include "menus/config.h"
 #include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "shell/gamePaths.h"
 #include "shell/videoSettings.h"
 
@@ -32,7 +32,6 @@ int main() {
     install_timer();
     install_mouse();
     step("keyboard, timer and mouse");
-    battleMain* battle = new battleMain();
     dataObj* data = new dataObj();
     config* menus = new config();
     data->setPaths(gamePaths(gamePaths::systemSources("", "")));
@@ -44,10 +43,10 @@ int main() {
                      data->getVideoSettings()->getResolutionY(), 0, 0) != 0)
         return 1;
     step("graphics mode (window)");
-    battle->setDataObj(data);
-    if (battle->init() != 0) return 1;
-    step("battle start (datafile, unit list, round 0)");
-    menus->setGfx(data->getDatafile());
+    gameAssets* assets = new gameAssets();
+    if (!assets->load(data->getPaths().pictureFile())) return 1;
+    step("the pictures (datafile)");
+    menus->setGfx(assets->pictures());
     step("menu pictures");
     clear_to_color(screen, makecol(0, 0, 0));
     step("one clear of the screen");

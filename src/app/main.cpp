@@ -6,7 +6,9 @@
 #include <string>
 
 #include "audio/audio.h"
+#include "battle/battleClock.h"
 #include "battle/battleMain.h"
+#include "battle/battleView.h"
 #include "battle/replayViewer.h"
 #include "battle/runVerifier.h"
 #include "display/gameScreen.h"
@@ -17,6 +19,7 @@
 #include "menus/scoreScreens.h"
 #include "shell/dataObj.h"
 #include "shell/desktopFit.h"
+#include "shell/gameAssets.h"
 #include "shell/gamePaths.h"
 #include "shell/topLevelStates.h"
 #include "shell/videoSettings.h"
@@ -25,6 +28,8 @@
 int menuMsg = MENU_MSG_ENTER_MENU;
 bool quitProgram = false;
 battleMain* bM = nullptr;
+battleView* bV = nullptr;
+gameAssets* assets = nullptr;
 dataObj* dO = nullptr;
 config* cf = nullptr;
 audio* sound = nullptr;
@@ -76,17 +81,17 @@ void provenRun(int campaign, const scoreEntry& run) {
         scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
     const std::string wanted = scoreScreens::takeWantedReplay();
     std::string why;
-    if (!wanted.empty()) replayViewer::watch(*bM, dO->getPaths().replaysFolder() + "/" + wanted, why);
+    if (!wanted.empty()) replayViewer::watch(*bM, *bV, dO->getPaths().replaysFolder() + "/" + wanted, why);
     bM->getRecorder().prune(scoreScreens::table().replays());
 }
 
 // One battle pass and its picture.
 void battlePass() {
     gameScreen::takePendingInput();
-    menuMsg = bM->go();
+    menuMsg = bM->go(battleClock::take());
     gameScreen::serveToggleKeys();
     BITMAP* canvas = presenter::canvas();
-    if (BITMAP* buffer = bM->getBuffer(); buffer && canvas) blit(buffer, canvas, 0, 0, 0, 0, canvas->w, canvas->h);
+    if (BITMAP* buffer = bV->getBuffer(); buffer && canvas) blit(buffer, canvas, 0, 0, 0, 0, canvas->w, canvas->h);
     presenter::present(false);
     // A run that is over goes into the high-score table; when the battle is
     // left the player names it and sees the table.
@@ -94,18 +99,15 @@ void battlePass() {
     scoreEntry run;
     if (bM->takeFinishedRun(campaign, run)) provenRun(campaign, run);
     // Rest until the battle timer has the next logic frame due instead of spinning.
-    bM->waitForTick();
+    battleClock::rest();
 }
 
-// A new game always starts at round 0 with the round intro. False when the
-// pictures could not be loaded again.
+// A new game always starts at round 0 with the round intro, the battle
+// timer at the game speed chosen for it.
 bool newGame() {
-    bM->setCampaign(dO->getCampaignID());
-    if (bM->init() != 0) return false;
-    bM->setNextRound(0);
-    bM->setBattleRound(0);
-    bM->restart(true, true);
-    menuMsg = bM->go();
+    if (!bM->newGame(gameStart::fresh(dO->getCampaignID()))) return false;
+    battleClock::install(bM->speedPercent());
+    menuMsg = bM->go(battleClock::take());
     return true;
 }
 
@@ -130,7 +132,7 @@ int verifyReplay(const launchOptions& options) {
 // --replay: the run in the window, then the program ends.
 int watchReplay(const launchOptions& options) {
     std::string why;
-    if (replayViewer::watch(*bM, options.replayFile, why)) return 0;
+    if (replayViewer::watch(*bM, *bV, options.replayFile, why)) return 0;
     std::fprintf(stderr, "vork: %s: %s\n", options.replayFile.c_str(), why.c_str());
     return 2;
 }
@@ -172,10 +174,15 @@ int mainInitialize(const launchOptions& options) {
     gameScreen::setToggleListener(rememberFullscreen);
     if (!setScreenMode(dO->getVideoSettings())) return 1;
     startSound(!options.noSound);
+    assets = new gameAssets();
+    if (!assets->load(dO->getPaths().pictureFile())) {
+        allegro_message("Graphics datafile not found. Now exiting.\n");
+        return -1;
+    }
     bM->setDataObj(dO);
-    const int battleResult = bM->init();
-    if (battleResult != 0) return battleResult;
-    cf->setGfx(dO->getDatafile());
+    bM->setPictures(assets->pictures());
+    bV = new battleView(*bM, assets->pictures());
+    cf->setGfx(assets->pictures());
     scoreScreens::load(dO->getPaths().scoresFile());
     return 0;
 }

@@ -2,8 +2,11 @@
 #define VORK_BATTLE_BATTLEMAIN_H
 
 #include <allegro.h>
-#include <atomic>
 
+#include <memory>
+#include <string>
+
+#include "battle/battleMode.h"
 #include "battle/runRecord.h"
 #include "battle/runRecorder.h"
 #include "content/loader.h"
@@ -14,6 +17,7 @@ class unitList;
 class dataObj;
 class playerUnit;
 class inputSource;
+class battleView;
 
 // Round phases.
 enum {
@@ -24,74 +28,97 @@ enum {
     PHASE_LOST = 4       // countdown to a replay
 };
 
-// Shared with the battle timer: ticks since the last pass, and the round timer.
-extern std::atomic<int> frameTick;
-extern std::atomic<int> frameInRound;
-extern std::atomic<bool> shouldPauseTimer;
-extern int frameCount;
-extern bool gamePaused;
-extern char roundDesc[roundDescSize];
+// How a game begins: its campaign and where its random numbers stand
+// (`drawn` numbers after `seed`), with the first round's intro or without.
+// A recorded run also brings the aim setting it was played with.
+struct gameStart {
+    int campaign = 0;
+    unsigned seed = 0;
+    uint64_t drawn = 0;
+    bool showIntro = true;
+    int controlThreshold = 0;  // a stored run's; a played game takes the devices'
 
-// The battle timer callback, once a logic frame.
-void incFrameTick();
+    // A new game as the player starts one: seeded from the clock.
+    static gameStart fresh(int campaign);
+};
 
-// Runs the game itself: loads the pictures, keeps the battle timer, and
-// advances the battle one pass at a time through its rounds.
+// The battle itself, without a picture: its rounds and phases, countdowns,
+// the round timer, pause, the units and world, the run with its recording,
+// and the how-to-play page's state. Each pass is handed the timer ticks it
+// takes; the view (battleView), when one is set, draws what the pass did.
 class battleMain {
 public:
     battleMain();
     ~battleMain();
+    battleMain(const battleMain&) = delete;
+    battleMain& operator=(const battleMain&) = delete;
 
-    int init();
-    void restart(bool loadNext, bool showIntro);
-    int go();
-    void applyInput();
-    // Rests until the battle timer has ticked, so the top level does not spin
-    // between passes; returns at once when there is no battle timer.
-    void waitForTick();
-
-    void draw(BITMAP* screenBuf, BITMAP* arenaBuf);
-    void drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf);
-    void drawUnits(BITMAP* arenaBuf);
-    void drawCursor(BITMAP* screenBuf);
-    void drawDisplay(BITMAP* screenBuf);
-    void drawHPBar(BITMAP* screenBuf, float fraction);
-    // Marks on the HP bar at the attacks' prices, and the HP as a number.
-    void drawPriceMarks(BITMAP* screenBuf, playerUnit* player);
-    void drawHPNumber(BITMAP* screenBuf, playerUnit* player);
-    void drawTimerBar(BITMAP* screenBuf, int ticks);
-    void drawStatus(BITMAP* screenBuf, playerUnit* player);
-    void drawMuteNotice(BITMAP* screenBuf);
-    void drawPaused(BITMAP* screenBuf);
-    // "F1: how to play", centred at height y.
-    void drawHelpHint(BITMAP* screenBuf, int y);
-
-    BITMAP* getBuffer() { return buffer; }
-    BITMAP* getArenaBuffer() { return arenaBuffer; }
-    dataObj* getDataObj() { return dataObject; }
+    dataObj* getDataObj() const { return dataObject; }
     void setDataObj(dataObj* d) { dataObject = d; }
-    int getNextRound() { return nextRound; }
-    void setNextRound(int r) { nextRound = r; }
-    int getBattleRound() { return battleRound; }
-    void setBattleRound(int r) { battleRound = r; }
-    unitList* getUnitList() { return unitListObj; }
-    // The arena, this frame's input, the random source: what the units read.
-    battleWorld& getWorld() { return world; }
+    // The game's picture datafile, borrowed: the units, rounds and cursor take theirs from it.
+    void setPictures(DATAFILE* data) { pictures = data; }
+    DATAFILE* getPictures() const { return pictures; }
+    // The picture each pass with a logic frame draws; null draws nothing
+    // (the units still take their drawing step, which the logic reads).
+    void setView(battleView* v) { view = v; }
+    // A battle played without a screen (a run checked) leaves the window's
+    // focus to the game; set before a new game.
+    void setHeadless(bool on) { headless = on; }
     // Where the passes take their input from; null (the start) polls the
     // devices. The source is borrowed.
     void setInputSource(inputSource* source) { script = source; }
+
+    // The one way into a game: round 0 of the campaign (the Demo Campaign
+    // for an id without one). False without pictures.
+    bool newGame(const gameStart& start);
+    // A recorded run played again from `passes` (a stored source): its
+    // campaign, aim setting and start; false without pictures.
+    bool beginStoredRun(const replayHeader& header, inputSource* passes);
+    // The round again (`loadNext` false) or the one it leads to, with its intro or without.
+    void restart(bool loadNext, bool showIntro);
+    // One pass, taking `ticks` battle timer ticks: at most one logic frame.
+    // Returns the top-level state that follows.
+    int go(int ticks);
+    void applyInput();
+
+    int getNextRound() const { return nextRound; }
+    void setNextRound(int r) { nextRound = r; }
+    int getBattleRound() const { return battleRound; }
+    // Whether the campaign's closing screen is up (after its last round).
+    bool onClosingScreen() const;
+    void setBattleRound(int r) { battleRound = r; }
+    unitList* getUnitList() const { return unitListObj; }
+    // The arena, this frame's input, the random source: what the units read.
+    battleWorld& getWorld() { return world; }
+    const battleWorld& getWorld() const { return world; }
+    // The first unit of the player's side, if it is a player character.
+    playerUnit* findPlayer() const;
     // Whether the how-to-play page is up (F1); the battle stands still under it.
     bool helpIsShown() const { return helpShown; }
-    int getRoundPhase() { return roundPhase; }
-    int getPhaseCountdown() { return phaseCountdown; }
-    // For the screen's checks: show a phase without playing up to it.
+    int getRoundPhase() const { return roundPhase; }
+    int getPhaseCountdown() const { return phaseCountdown; }
+    // Logic frames of this round so far.
+    int frameNumber() const { return frameCount; }
+    // The round timer: ticks of the round while it was not held.
+    int roundTimer() const { return roundTicks; }
+    bool isPaused() const { return paused; }
+    // Whether the round timer stands still (intro, pause, round over, help page).
+    bool timerHeld() const { return holdTimer; }
+    // The words of the round below the arena, and its title picture (from the pictures).
+    const char* roundText() const { return roundDesc; }
+    BITMAP* roundTitle() const { return roundPic; }
+    // How often M has turned the sound off or on; the view shows a notice after each.
+    int muteToggles() const { return muteCount; }
+    // For the screen's checks: show a state without playing up to it.
     void setRoundPhase(int phase) { roundPhase = phase; }
+    void setPaused(bool on) { paused = on; }
+    void setRoundText(const char* text);
+    void setFrameNumber(int frame) { frameCount = frame; }
 
-    // The campaign the next new game plays; an id without a campaign plays the Demo Campaign.
-    void setCampaign(int id);
-    int getCampaign() { return campaignID; }
-    bool isSurvival();
+    int getCampaign() const { return campaignID; }
+    const battleMode& getMode() const { return *mode; }
     runRecord& getRun() { return run; }
+    const runRecord& getRun() const { return run; }
     // A run that is over (won, or a Survival run lost), once, for the high-score table.
     // It carries the game speed it was played at and its replay's name.
     bool takeFinishedRun(int& campaign, scoreEntry& finished);
@@ -102,96 +129,77 @@ public:
     // Every run is recorded while played (see runRecorder); a run begins
     // with a new game and with every start of Survival.
     runRecorder& getRecorder() { return recorder; }
-    // A recorded run's start again: the random numbers where they stood
-    // (`drawn` numbers after `seed`), round 0 and its intro or none.
-    void startRecordedRun(unsigned seed, uint64_t drawn, bool showIntro);
-    // A recorded run played again from `passes` (a stored source): its
-    // campaign, aim setting and start; false when the pictures cannot be loaded.
-    bool beginStoredRun(const replayHeader& header, inputSource* passes);
     // Ends the run being recorded where the battle stands.
     void stopRecording() { endRecording(); }
     // The whole battle state that a later pass reads, as one hash.
     uint64_t stateHash();
-    // A battle played without a screen (a run checked) draws nothing and
-    // keeps no timer of its own; set before init.
-    void setHeadless(bool on) { headless = on; }
 
 private:
-    // Drops the buffers, the unit list and every pointer into the datafile.
+    // Drops the unit list and every pointer into the pictures.
     void releaseBattle();
     // The steps of a pass: the round's phases (false when the closing
     // screen has run out), the input poll, and the player's actions.
     bool advancePhases();
     void runIntro();
     void judgeRound();
+    void endRound(int phase, int passes, int event);
     bool countDownRoundEnd();
     void pollInput(bool tick);
     void applyActions(bool tick);
     bool storedRun();
     bool takeFocusLoss();
+    // A logic frame's picture, or without a view the units' drawing step alone.
+    void picturePass();
     // The recording's side of a pass: its snapshot with the pass flags, and the end.
     void beginRecording(unsigned seed, uint64_t drawn, bool showIntro);
     void recordPass(bool tick, bool focusLost);
     void endRecording();
     // The last pass of a run that is over before its poll.
     void closingPass();
-    void takePictures(DATAFILE* data);
-    // The first unit of the player's side, if it is a player character.
-    playerUnit* findPlayer();
     inputSource* activeInput();
     // The sound's side of the battle: where the arena is, pause, muting and leaving.
     void tellStage();
     void tellScene();
     void toggleMute();
     int leaveBattle(int state);
-    // After a logic frame: the run's count, and in Survival the next wave when it is due.
+    // After a logic frame: the run's count, and what the mode sends in.
     void afterLogicFrame(bool fighting);
     // Whether the run ends when the pass leaves the battle or starts over.
     bool runIsOver();
     void finishRun();
-    // The wave titles and the game-over words of a Survival run.
-    void drawRunTitles(BITMAP* screenBuf);
     // The how-to-play page: opened at the end of the pass that saw its key,
     // then one pass each that only asks whether it was closed.
     void openHelp();
     int helpPass();
 
-    unitList* unitListObj;
-    BITMAP* buffer;
-    BITMAP* arenaBuffer;
-    BITMAP* winPic;
-    BITMAP* losePic;
-    BITMAP* roundPic;
-    BITMAP* timerPic;
-    BITMAP* hpPic;
-    BITMAP* overlayPic;
-    BITMAP* invicPic;
-    BITMAP* stunPic;
-    BITMAP* hastePic;
-    BITMAP* slowPic;
-    BITMAP* noJuicePic;
-    BITMAP* juiceBoostPic;
-    BITMAP* weakPic;
-    dataObj* dataObject;
+    unitList* unitListObj = nullptr;
+    dataObj* dataObject = nullptr;
+    DATAFILE* pictures = nullptr;
+    battleView* view = nullptr;
     int roundPhase;
     int phaseCountdown;
-    int lastSpawnFrame;
-    int battleRound;
-    int nextRound;
-    loader* roundLoader;
-    DATAFILE* datafile;
-    bool timerInstalled;
-    int muteNotice;          // drawn frames the sound's on/off notice still shows
+    int lastSpawnFrame = 0;
+    int battleRound = 0;
+    int nextRound = 0;
+    int frameCount = 0;
+    int roundTicks = 0;
+    bool paused = false;
+    bool holdTimer = false;
+    char roundDesc[roundDescSize] = "";
+    BITMAP* roundPic = nullptr;  // the round's title, borrowed from the pictures
+    int muteCount = 0;
+    std::unique_ptr<loader> roundLoader;
     int campaignID;
+    std::unique_ptr<battleMode> mode;
     int speed = gameSpeed::full;  // in per cent
     runRecord run;
     battleWorld world;
-    inputSource* script;  // borrowed; null: the devices
-    bool helpAsked = false;   // the last poll saw the help key
+    inputSource* script = nullptr;  // borrowed; null: the devices
+    bool helpAsked = false;          // the last poll saw the help key
     bool helpShown = false;
     bool timerWasHeld = false;  // the round timer's hold when the page came up
     runRecorder recorder;
-    bool headless;
+    bool headless = false;
 };
 
 #endif

@@ -2,7 +2,9 @@
 
 #include <allegro.h>
 
+#include "battle/battleClock.h"
 #include "battle/battleMain.h"
+#include "battle/battleView.h"
 #include "display/presenter.h"
 #include "input/closeButton.h"
 #include "input/storedInput.h"
@@ -38,7 +40,7 @@ void drawBanner(BITMAP* buffer, int speed, bool paused) {
 
 }  // namespace
 
-bool replayViewer::watch(battleMain& battle, const std::string& file, std::string& why) {
+bool replayViewer::watch(battleMain& battle, battleView& view, const std::string& file, std::string& why) {
     replayReader replay;
     if (replay.load(file) != replayCheck::readable) {
         why = replay.message();
@@ -59,6 +61,7 @@ bool replayViewer::watch(battleMain& battle, const std::string& file, std::strin
         battle.getRecorder().setFolder(folder);
         return false;
     }
+    battleClock::install(battle.speedPercent());
 
     keyTaps keys;
     int speed = 1;
@@ -72,13 +75,14 @@ bool replayViewer::watch(battleMain& battle, const std::string& file, std::strin
         if (space || p) paused = !paused;
         for (int i = 0; i < 3; ++i)
             if (keys.tapped(speedKeys[i])) speed = speeds[i];
-        battle.waitForTick();
-        if (paused) frameTick = 0;
-        for (int i = 0; i < speed && going && !paused && !passes.finished(); ++i)
-            going = battle.go() == MENU_MSG_BATTLE;
-        drawBanner(battle.getBuffer(), speed, paused);
+        battleClock::rest();
+        // The ticks go to the first pass; paused, they are dropped.
+        int ticks = battleClock::take();
+        for (int i = 0; i < speed && going && !paused && !passes.finished(); ++i, ticks = 0)
+            going = battle.go(ticks) == MENU_MSG_BATTLE;
+        drawBanner(view.getBuffer(), speed, paused);
         BITMAP* canvas = presenter::canvas();
-        if (BITMAP* buffer = battle.getBuffer(); buffer && canvas) blit(buffer, canvas, 0, 0, 0, 0, canvas->w, canvas->h);
+        if (BITMAP* buffer = view.getBuffer(); buffer && canvas) blit(buffer, canvas, 0, 0, 0, 0, canvas->w, canvas->h);
         presenter::present(false);
     }
     battle.setInputSource(nullptr);

@@ -1,6 +1,5 @@
 #include "battle/runVerifier.h"
 
-#include <cstring>
 #include <vector>
 
 #include "battle/battleMain.h"
@@ -8,36 +7,21 @@
 #include "input/storedInput.h"
 #include "replay/contentHash.h"
 #include "replay/replayReader.h"
+#include "shell/gameAssets.h"
 #include "shell/dataObj.h"
 #include "shell/topLevelStates.h"
 
 namespace {
 
-// The battle's globals belong to the game being played; a check keeps them.
-class keptGlobals {
+// The sounds belong to the game being played: a check reports to no one.
+class quietEvents {
 public:
-    keptGlobals()
-        : tick(frameTick), inRound(frameInRound), pauseTimer(shouldPauseTimer), count(frameCount), paused(gamePaused),
-          sink(&eventSink::current()) {
-        std::memcpy(desc, roundDesc, sizeof desc);
-        eventSink::install(&quiet);
-    }
-    ~keptGlobals() {
-        frameTick = tick;
-        frameInRound = inRound;
-        shouldPauseTimer = pauseTimer;
-        frameCount = count;
-        gamePaused = paused;
-        std::memcpy(roundDesc, desc, sizeof desc);
-        eventSink::install(sink);
-    }
+    quietEvents() : sink(&eventSink::current()) { eventSink::install(&quiet); }
+    ~quietEvents() { eventSink::install(sink); }
+    quietEvents(const quietEvents&) = delete;
+    quietEvents& operator=(const quietEvents&) = delete;
 
 private:
-    int tick, inRound;
-    bool pauseTimer;
-    int count;
-    bool paused;
-    char desc[roundDescSize];
     eventSink quiet;
     eventSink* sink;
 };
@@ -85,20 +69,23 @@ verifyOutcome runVerifier::play(const replayReader& replay) const {
     const replayHeader& header = replay.header();
     if (header.contentHash != (content ? content : contentHash::value()))
         return unreadable("recorded under other rules (its content hash differs)");
-    keptGlobals kept;
+    quietEvents quiet;
     dataObj data;
     data.setPaths(paths);
+    gameAssets assets;
+    if (!assets.load(paths.pictureFile())) return unreadable("the pictures could not be loaded");
     battleMain battle;
     storedInput passes(replay.frames());
     battle.setHeadless(true);
     battle.setDataObj(&data);
+    battle.setPictures(assets.pictures());
     if (!battle.beginStoredRun(header, &passes)) return unreadable("the pictures could not be loaded");
     if (battle.getCampaign() != header.campaign) return unreadable("a campaign this game does not have");
 
     // The battle records the run again as it plays it: the hashes are then
     // taken at the very same points of the same passes.
     for (std::size_t pass = 0; pass < passes.size(); ++pass)
-        if (battle.go() != MENU_MSG_BATTLE) break;
+        if (battle.go(0) != MENU_MSG_BATTLE) break;
     // A run played another way may still be going: its hashes so far count.
     battle.stopRecording();
     replayReader again;

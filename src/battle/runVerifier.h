@@ -28,7 +28,7 @@ struct verifyOutcome {
 // Plays a recorded run again in a battle of its own, without a screen, a
 // timer or sound, as fast as the machine goes, and compares the battle
 // state with the hashes the recording kept every 90 passes and at its end.
-// The battle state of a game being played is left as it was.
+// The game being played is left as it was.
 class runVerifier {
 public:
     // The pictures come from `paths` as for the game.

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "battle/battleClock.h"
 #include "battle/battleMain.h"
+#include "content/campaigns.h"
 #include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -23,11 +26,16 @@ int main(int argc, char** argv) {
     set_color_depth(32);
     dataObj data;
     data.setGameSpeed(std::atoi(argv[1]));
+    gameAssets assets;
+    if (!assets.load(data.getPaths().pictureFile())) return 1;
     battleMain battle;
     battle.setDataObj(&data);
-    if (battle.init() != 0) return 1;
-    frameTick = 0;
+    battle.setPictures(assets.pictures());
+    if (!battle.newGame(gameStart::fresh(campaignDemo))) return 1;
+    if (!battleClock::install(battle.speedPercent())) return 1;
+    battleClock::drop();
     rest(seconds * 1000);
-    std::printf("speed %d ticks %d\n", battle.speedPercent(), frameTick.load());
+    std::printf("speed %d ticks %d\n", battle.speedPercent(), battleClock::take());
+    battleClock::remove();
     return 0;
 }
