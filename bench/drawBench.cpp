@@ -13,6 +13,8 @@
 
 #include "benchFigures.h"
 #include "benchKit.h"
+#include "shell/datafilePicture.h"
+#include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 #include "units/unit.h"
@@ -48,10 +50,10 @@ class plainFrame {
 public:
     plainFrame(roundTwo& round, BITMAP* screenBuf) : round(round), screenBuf(screenBuf) {
         DATAFILE* data = round.pictures();
-        timer = dataObj::getPic(data, picTimer);
-        hp = dataObj::getPic(data, picHP);
-        cursorPic = dataObj::getPic(data, picCursor);
-        for (int code = 0; code < numAilments; code++) status[code] = dataObj::getPic(data, statusPics[code]);
+        timer = datafilePicture(data, picTimer);
+        hp = datafilePicture(data, picHP);
+        cursorPic = datafilePicture(data, picCursor);
+        for (int code = 0; code < numAilments; code++) status[code] = datafilePicture(data, statusPics[code]);
         arenaBuf = create_bitmap(round.battle().getWorld().getArena()->getArenaSizeX(), round.battle().getWorld().getArena()->getArenaSizeY());
         scratch = create_bitmap(SCREEN_SIDE(screenBuf), SCREEN_SIDE(screenBuf));
         for (unit* u : *round.units().getUnits()) {

@@ -13,6 +13,8 @@
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "kinds/rizidiUnit.h"
+#include "shell/datafilePicture.h"
+#include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/arena.h"
 
@@ -58,7 +60,7 @@ protected:
         battle.getUnitList()->addUnit(p);
         return p;
     }
-    BITMAP* pic(int index) { return dataObj::getPic(battleKit::testPictures(), index); }
+    BITMAP* pic(int index) { return datafilePicture(battleKit::testPictures(), index); }
     int scaledArena(int length) { return fixtoi(length * video->getArenaScale()); }
 
     // Every opaque pixel of `src` lies at (x, y) in the buffer; returns how many were compared.

@@ -11,6 +11,8 @@
 #include "input/cursor.h"
 #include "input/inputObj.h"
 #include "input/pointerHold.h"
+#include "shell/datafilePicture.h"
+#include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "shell/windowFocus.h"
 #include "units/arena.h"
@@ -413,8 +415,8 @@ TEST_F(battlePhases, NewGameReplacesBuffersAndPicturePointers) {
     EXPECT_EQ(battle.getNextRound(), 1);
     EXPECT_EQ(view.getBuffer()->w, 640);
     EXPECT_EQ(view.getBuffer()->h, 480);
-    EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), dataObj::getPic(battleKit::testPictures(), picFloorRound0));
-    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), dataObj::getPic(battleKit::testPictures(), picCursor));
+    EXPECT_EQ(battle.getWorld().getArena()->getArenaPic(), datafilePicture(battleKit::testPictures(), picFloorRound0));
+    EXPECT_EQ(data.getInputObj()->getCursor()->getCursorPic(), datafilePicture(battleKit::testPictures(), picCursor));
     EXPECT_EQ(battle.getRoundPhase(), PHASE_INTRO);
     // Draw with the fresh pictures (a dangling one shows up under the sanitizer).
     passes(40);

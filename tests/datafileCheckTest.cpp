@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "datafileMaker.h"
-#include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "shell/datafileCheck.h"
 #include "shell/pictureIds.h"
 
@@ -46,15 +46,15 @@ std::string gameFile() { return maker::file(maker::level(maker::gamePictures()))
 // pictures it had. The same recipes with the damage left out load (below), so
 // what is refused here is the damage.
 TEST_F(DatafileCheckTest, DamagedFilesAreRefused) {
-    dataObj game;
-    DATAFILE* good = game.setDatafile(write(gameFile(), "good.dat").c_str());
-    ASSERT_NE(good, nullptr);
+    gameAssets good;
+    ASSERT_TRUE(good.load(write(gameFile(), "good.dat")));
     for (const maker::recipe& r : maker::damaged()) {
         SCOPED_TRACE(r.name);
         const std::string name = write(r.make());
         EXPECT_FALSE(datafileCheck::accepts(name.c_str(), datafileCheck::pictures(pictureCount)));
-        EXPECT_EQ(game.setDatafile(name.c_str()), nullptr);
-        EXPECT_EQ(game.getDatafile(), good);
+        gameAssets game;
+        EXPECT_FALSE(game.load(name));
+        EXPECT_EQ(game.pictures(), nullptr);
     }
 }
 
@@ -73,8 +73,8 @@ TEST_F(DatafileCheckTest, NonRegularFilesAreRefused) {
         SCOPED_TRACE(k.first);
         fs::remove_all(name);
         ASSERT_TRUE(k.second());
-        dataObj game;
-        EXPECT_EQ(game.setDatafile(name.c_str()), nullptr);
+        gameAssets game;
+        EXPECT_FALSE(game.load(name.string()));
     }
 }
 

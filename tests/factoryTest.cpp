@@ -18,6 +18,7 @@
 #include "kinds/rizidiShotUnit.h"
 #include "kinds/rizidiUnit.h"
 #include "kinds/vuzu.h"
+#include "shell/datafilePicture.h"
 #include "shell/dataObj.h"
 #include "shell/pictureIds.h"
 #include "unitTestKit.h"
@@ -268,12 +269,12 @@ TEST_F(registeredRecords, picturesOfEveryKindFromTheDatafile) {
         std::vector<std::vector<int> > sets = picturesByActivity(*row);
         // Its size is the width of its one standing picture.
         ASSERT_EQ(sets[actIdle].size(), 1u);
-        EXPECT_EQ(g->getPicSize(), dataObj::getPic(pictures, sets[actIdle][0])->w);
+        EXPECT_EQ(g->getPicSize(), datafilePicture(pictures, sets[actIdle][0])->w);
         for (int act = 0; act < numActivityCodes; act++) {
             const std::vector<int>& frames = sets[act];
             ASSERT_EQ(g->getSizeOfVector(act), (int)frames.size()) << "activity " << act;
             for (size_t f = 0; f < frames.size(); f++) {
-                EXPECT_EQ(g->getPic(act, (int)f), dataObj::getPic(pictures, frames[f]))
+                EXPECT_EQ(g->getPic(act, (int)f), datafilePicture(pictures, frames[f]))
                     << "activity " << act << " frame " << f;
                 EXPECT_NE(g->getPic(act, (int)f), nullptr);
             }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/loader.h"
+#include "shell/datafilePicture.h"
+#include "shell/pictureIds.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
 #include "unitTestKit.h"
@@ -131,8 +133,8 @@ TEST_F(rounds, everyBattleRoundSetsItsArenaTextColoursAndUnits) {
         arena* field = world.getArena();
         EXPECT_EQ(field->getArenaSizeX(), c.width);
         EXPECT_EQ(field->getArenaSizeY(), c.height);
-        EXPECT_EQ(field->getArenaPic(), dataObj::getPic(pictures, c.arenaPic));
-        EXPECT_EQ(roundPic, dataObj::getPic(pictures, c.titlePic));
+        EXPECT_EQ(field->getArenaPic(), datafilePicture(pictures, c.arenaPic));
+        EXPECT_EQ(roundPic, datafilePicture(pictures, c.titlePic));
         EXPECT_NE(roundPic, nullptr);
         EXPECT_STREQ(desc, c.text ? c.text : "previous text");
         EXPECT_EQ(next, 42);
@@ -221,7 +223,7 @@ TEST_F(rounds, closingScreenTakesItsSizeFromItsPicture) {
         data.getVideoSettings()->setObjectPositions(0, 0);
         next = 5;
         factory.loadRound(round, next, &units, roundPic, &world, data.getVideoSettings(), pictures, false, desc);
-        BITMAP* closing = dataObj::getPic(pictures, picClosing);
+        BITMAP* closing = datafilePicture(pictures, picClosing);
         ASSERT_NE(closing, nullptr);
         EXPECT_EQ(roundPic, closing);
         EXPECT_EQ(world.getArena()->getArenaPic(), closing);

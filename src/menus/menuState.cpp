@@ -14,6 +14,7 @@
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"
 #include "shell/datafilePicture.h"
+#include "shell/pictureIds.h"
 #include "shell/videoSettings.h"
 #include "units/logicRate.h"
 #include "units/vorkMath.h"

@@ -5,25 +5,11 @@
 
 #include "events/eventSink.h"
 #include "input/inputObj.h"
-#include "shell/datafileCheck.h"
-#include "shell/datafilePicture.h"
 #include "shell/settingsFile.h"
 #include "shell/videoSettings.h"
 
-namespace {
-
-// The pictures the game uses are objects 0 to 59, all bitmaps. The walk stops
-// at the first object that is not a bitmap, so it never passes the DAT_END mark.
-bool holdsGamePictures(DATAFILE* data) {
-    for (int i = 0; i < pictureCount; ++i)
-        if (data[i].type != DAT_BITMAP) return false;
-    return true;
-}
-
-}  // namespace
-
 dataObj::dataObj()
-    : datafile(nullptr), video(nullptr), input(nullptr), menuDatafile(nullptr) {
+    : video(nullptr), input(nullptr) {
     kept.soundVolume = defaultSoundVolume;
     kept.musicVolume = defaultMusicVolume;
     kept.gameSpeed = gameSpeed::full;
@@ -33,8 +19,6 @@ dataObj::dataObj()
 }
 
 dataObj::~dataObj() {
-    if (datafile) unload_datafile(datafile);
-    if (menuDatafile && menuDatafile != datafile) unload_datafile(menuDatafile);
     delete video;
     delete input;
 }
@@ -104,22 +88,3 @@ void dataObj::saveConfig(const char* fileName) {
     // An unwritable folder, or a folder in the file's place: the settings stay in memory only.
     settingsFile::save(fileName, current());
 }
-
-DATAFILE* dataObj::setDatafile(const char* name) {
-    if (!name) return nullptr;
-    DATAFILE* loaded = datafileCheck::load(name, datafileCheck::pictures(pictureCount));
-    if (!loaded) return nullptr;
-    if (!holdsGamePictures(loaded)) {
-        unload_datafile(loaded);
-        return nullptr;
-    }
-    // The first copy stays for the menus; any later one is released when replaced.
-    if (!menuDatafile)
-        menuDatafile = loaded;
-    else if (datafile && datafile != menuDatafile)
-        unload_datafile(datafile);
-    datafile = loaded;
-    return datafile;
-}
-
-BITMAP* dataObj::getPic(DATAFILE* data, int index) { return datafilePicture(data, index); }

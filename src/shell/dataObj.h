@@ -8,7 +8,6 @@
 #include "input/padBindings.h"
 #include "shell/gamePaths.h"
 #include "shell/gameSpeed.h"
-#include "shell/pictureIds.h"
 #include "shell/settings.h"
 
 class videoSettings;
@@ -53,14 +52,6 @@ public:
     // The gamepad's bindings and dead zone.
     padBindings& getPadBindings() { return pad; }
 
-    DATAFILE* getDatafile() { return datafile; }
-    // Loads the picture datafile through the datafile check; null (the
-    // previous one kept) when it is missing, no regular file, refused by the
-    // check or holds fewer than 60 pictures. The first one loaded
-    // stays until the end (the menus point into it); a later one replaces and
-    // unloads the one held before it.
-    DATAFILE* setDatafile(const char* name);
-
     int getCharID() { return kept.charID; }
     void setCharID(int id) { kept.charID = id; }
     int getCampaignID() { return kept.campaignID; }
@@ -78,9 +69,6 @@ public:
     int getGameSpeed() { return kept.gameSpeed; }
     void setGameSpeed(int percent) { kept.gameSpeed = percent; }
 
-    // Picture `index` of a datafile, or null when there is no such bitmap.
-    static BITMAP* getPic(DATAFILE* data, int index);
-
 private:
     videoMode currentVideoMode() const;
 
@@ -88,14 +76,12 @@ private:
     bool videoOverridden = false;
     videoMode savedVideoMode{};     // the settings' own mode, for saving
     videoMode overriddenVideoMode{};  // the mode the run started in
-    DATAFILE* datafile;
     videoSettings* video;
     inputObj* input;
     padBindings pad;
     // What has no live home: the campaign and character, the sound's
     // settings and the game speed (the rest of the value is not used).
     settings kept;
-    DATAFILE* menuDatafile;  // the first datafile loaded; the menus keep pointers into it
 };
 
 #endif

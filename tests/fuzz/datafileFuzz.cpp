@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzzFile.h"
-#include "shell/dataObj.h"
+#include "shell/gameAssets.h"
 #include "shell/datafileCheck.h"
 #include "shell/pictureIds.h"
 
@@ -84,10 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     }
 
     // The game's own way in: at least its 60 pictures, taken by index.
-    dataObj game;
-    if (DATAFILE* pictures = game.setDatafile(input.c_str())) {
+    gameAssets game;
+    if (game.load(input)) {
         for (int i = 0; i < pictureCount; ++i) {
-            BITMAP* pic = dataObj::getPic(pictures, i);
+            BITMAP* pic = game.picture(i);
             if (!pic) fuzzFault("an accepted picture file lacks a picture");
             draw_sprite(canvas, pic, 0, 0);
         }
