@@ -7,6 +7,7 @@
 #include "battle/battleView.h"
 #include "display/presenter.h"
 #include "input/closeButton.h"
+#include "input/keyTaps.h"
 #include "input/storedInput.h"
 #include "replay/contentHash.h"
 #include "replay/replayReader.h"
@@ -16,20 +17,6 @@ namespace {
 
 const int speeds[] = {1, 2, 4};
 const int speedKeys[] = {KEY_1, KEY_2, KEY_4};
-
-// A key that went down since the last look.
-class keyTaps {
-public:
-    bool tapped(int code) {
-        const bool down = key[code] != 0;
-        const bool was = seen[code];
-        seen[code] = down;
-        return down && !was;
-    }
-
-private:
-    bool seen[KEY_MAX] = {};
-};
 
 void drawBanner(BITMAP* buffer, int speed, bool paused) {
     if (!buffer) return;
