@@ -61,7 +61,7 @@ void roundTwo::begin() {
 double roundTwo::pass() {
     player->beforePass();
     unitList& list = units();
-    for (unit* u : *list.getUnits()) u->draw(nullptr, nullptr, false);
+    for (unit* u : *list.getUnits()) u->animate(false);
     list.cullUnits();
     game.getWorld().input = script.poll(true);
     auto start = std::chrono::steady_clock::now();
@@ -139,7 +139,7 @@ crowd::crowd(DATAFILE* pictures, int count, int arenaSide, unsigned seed) {
 }
 
 void crowd::tidy() {
-    for (unit* u : *list.getUnits()) u->draw(nullptr, nullptr, false);
+    for (unit* u : *list.getUnits()) u->animate(false);
     list.cullUnits();
 }
 

@@ -38,7 +38,7 @@ public:
     void processInput(battleWorld*, unitList*) override {}
     void makePendingActions(battleWorld*, unitList*) override {}
     void processPendingActions(battleWorld*, unitList*) override {}
-    void draw(BITMAP*, BITMAP*, bool) override {}
+    void draw(BITMAP*, BITMAP*) override {}
 };
 
 // A player character with set hit points, statuses and bar colour.
@@ -53,7 +53,7 @@ public:
     void processInput(battleWorld*, unitList*) override {}
     void makePendingActions(battleWorld*, unitList*) override {}
     void processPendingActions(battleWorld*, unitList*) override {}
-    void draw(BITMAP*, BITMAP*, bool) override {}
+    void draw(BITMAP*, BITMAP*) override {}
     int getHPBarColor() override { return makecol(0, 200, 0); }
     void setStatus(int code, int remaining, int biggest) {
         statusAilments.at(code) = remaining;

@@ -268,7 +268,7 @@ TEST_P(sideBySide, GridAndEveryPairAgreeAfterEveryFrame) {
             b->world.random.reseed(frameSeed);
             b->units.runFrame(&b->world);
             // Drawing adopts the chosen activity; contacts read it next frame.
-            for (unit* u : *b->units.getUnits()) u->draw(nullptr, nullptr, false);
+            for (unit* u : *b->units.getUnits()) u->animate(false);
             b->units.cullUnits();
         }
 

@@ -302,8 +302,10 @@ TEST_F(registeredRecords, withoutDatafileEveryFrameIsAnEmptyPicture) {
     ASSERT_NE(v, nullptr);
     BITMAP* dest = create_bitmap(200, 200);
     ASSERT_NE(dest, nullptr);
-    v->draw(dest, nullptr, false);
-    v->draw(dest, nullptr, true);
+    v->animate(false);
+    v->draw(dest, nullptr);
+    v->animate(true);
+    v->draw(dest, nullptr);
     destroy_bitmap(dest);
 }
 

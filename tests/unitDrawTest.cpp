@@ -35,7 +35,8 @@ TEST_F(UnitDraw, FourFrameAnimationLoops) {
     const int expected[] = {0, 1, 2, 3, 0, 1};
     for (int f : expected) {
         wipe();
-        u.draw(dest, nullptr, false);
+        u.animate(false);
+        u.draw(dest, nullptr);
         EXPECT_EQ(centre(), colours[f]);
     }
     EXPECT_EQ(u.getAnimFrame(), 2);
@@ -47,7 +48,8 @@ TEST_F(UnitDraw, ActivityWithoutPicturesDrawsNothing) {
     pictures.insertPic(store.square(16, 255, 255, 255), actIdle);
     u.pendingActivity = actMove;
     for (int i = 0; i < 3; i++) {
-        u.draw(dest, nullptr, false);
+        u.animate(false);
+        u.draw(dest, nullptr);
         EXPECT_EQ(u.getActivity(), actMove);
         EXPECT_EQ(u.getAnimFrame(), 0);
     }
@@ -56,11 +58,13 @@ TEST_F(UnitDraw, ActivityWithoutPicturesDrawsNothing) {
     // A kind without a picture record and a missing datafile picture draw nothing either.
     probeUnit bare;
     bare.placeAt(100, 100);
-    bare.draw(dest, nullptr, false);
+    bare.animate(false);
+    bare.draw(dest, nullptr);
     unitGraphics holes;
     holes.insertPic(nullptr, actIdle);
     bare.setUnitGraphics(&holes);
-    bare.draw(dest, nullptr, false);
+    bare.animate(false);
+    bare.draw(dest, nullptr);
     EXPECT_EQ(centre(), makecol(0, 0, 0));
 }
 
@@ -72,7 +76,8 @@ TEST_F(UnitDraw, AppearAnimationPlaysOnceThenClearsTheFlag) {
     u.appearing = true;
     u.statusCheck(nullptr, nullptr);
     EXPECT_EQ(u.getPendingActivity(), actAppear);
-    u.draw(dest, nullptr, false);
+    u.animate(false);
+    u.draw(dest, nullptr);
     EXPECT_EQ(centre(), makecol(0, 200, 0));
     EXPECT_FALSE(u.getAppearing());
     // Idle afterwards, the unit keeps its appear activity.
@@ -95,7 +100,8 @@ TEST_F(UnitDraw, AttackLoopsWhileItsDelayRunsThenStands) {
         int idleAt = 0;
         for (int n = 1; n <= 20 && !idleAt; n++) {
             a.statusCheck(nullptr, nullptr);
-            a.draw(dest, nullptr, false);
+            a.animate(false);
+            a.draw(dest, nullptr);
             if (a.getActivity() == actIdle)
                 idleAt = n;
             else
@@ -112,16 +118,19 @@ TEST_F(UnitDraw, PauseFreezesThePicture) {
     pictures.insertPic(store.solid(16, 16, first), actIdle);
     pictures.insertPic(store.solid(16, 16, second), actIdle);
     pictures.insertPic(store.square(16, 0, 0, 200), actMove);
-    u.draw(dest, nullptr, false);  // frame 0 shown, frame 1 next
+    u.animate(false);
+    u.draw(dest, nullptr);  // frame 0 shown, frame 1 next
     u.pendingActivity = actMove;
     for (int i = 0; i < 5; i++) {
         wipe();
-        u.draw(dest, nullptr, true);
+        u.animate(true);
+        u.draw(dest, nullptr);
         EXPECT_EQ(centre(), second);
         EXPECT_EQ(u.getAnimFrame(), 1);
         EXPECT_EQ(u.getActivity(), actIdle);
     }
-    u.draw(dest, nullptr, false);
+    u.animate(false);
+    u.draw(dest, nullptr);
     EXPECT_EQ(u.getActivity(), actMove);
 }
 
@@ -144,7 +153,8 @@ TEST_F(UnitDraw, HealthBarRedPartFollowsHitPoints) {
     for (auto c : cases) {
         wipe();
         u.HP = c.hp;
-        u.draw(dest, nullptr, false);
+        u.animate(false);
+        u.draw(dest, nullptr);
         if (c.lastRed < 0) {
             EXPECT_EQ(redColumns(), 0) << c.hp;
         } else {
@@ -166,7 +176,8 @@ TEST_F(UnitDraw, HealthBarRedPartFollowsHitPoints) {
     wipe();
     u.HP = 500;
     u.pendingActivity = actDying;
-    u.draw(dest, nullptr, false);
+    u.animate(false);
+    u.draw(dest, nullptr);
     EXPECT_EQ(getpixel(dest, 60, row), makecol(0, 0, 0));
     EXPECT_EQ(getpixel(dest, 48, row), makecol(0, 0, 0));
     delete g;
@@ -180,7 +191,8 @@ TEST_F(UnitDraw, StunMarkFromTheTenthHitWhileStunned) {
         wipe();
         u.numHitsWhileStun = c.hits;
         u.pendingActivity = c.activity;
-        u.draw(dest, mark, false);
+        u.animate(false);
+        u.draw(dest, mark);
         int corner = getpixel(dest, 100 - 4, 100 - 4);
         int outside = getpixel(dest, 100 - 5, 100 - 5);
         EXPECT_EQ(getg(outside), 0);
@@ -193,5 +205,27 @@ TEST_F(UnitDraw, StunMarkFromTheTenthHitWhileStunned) {
     }
     u.numHitsWhileStun = 12;
     u.pendingActivity = actStunned;
-    u.draw(dest, nullptr, false);  // no mark picture: nothing to draw
+    u.animate(false);
+    u.draw(dest, nullptr);  // no mark picture: nothing to draw
+}
+
+// Only the animation step moves a unit on; drawing it again and again shows
+// the same picture and leaves every field the logic reads as it was, so a
+// battle without a screen plays exactly as one with a screen.
+TEST_F(UnitDraw, DrawingChangesNothingTheLogicReads) {
+    for (int i = 0; i < 3; i++) pictures.insertPic(store.solid(16, 16, makecol(60 * (i + 1), 10, 10)), actIdle);
+    pictures.insertPic(store.solid(16, 16, makecol(0, 0, 200)), actMove);
+    u.pendingActivity = actMove;
+    u.numHitsWhileStun = 12;
+    u.animate(false);
+    std::vector<int64_t> before;
+    u.addState(before);
+    for (int i = 0; i < 4; i++) {
+        wipe();
+        u.draw(dest, store.square(8, 0, 255, 0));
+        EXPECT_EQ(getb(getpixel(dest, 100 - 6, 100)), 200) << i;  // beside the stun mark
+        std::vector<int64_t> after;
+        u.addState(after);
+        EXPECT_EQ(after, before) << i;
+    }
 }

@@ -56,7 +56,7 @@ TEST(UnitModel, AilmentTablesRejectCodesOutsideTheTable) {
 TEST(UnitModel, ActivityGettersAgreeAfterDrawAdoptsTheChoice) {
     probeUnit u;
     u.pendingActivity = actMove;
-    u.draw(nullptr, nullptr, false);
+    u.animate(false);
     EXPECT_EQ(u.getActivity(), actMove);
     EXPECT_EQ(u.getCurrentActivity(), u.getActivity());
 }

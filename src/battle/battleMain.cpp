@@ -223,19 +223,11 @@ int battleMain::go(int ticks) {
     return MENU_MSG_BATTLE;
 }
 
-// Drawing moves the units' animations on, which the logic reads: a battle
-// without a view still takes those steps when it has a screen and an arena
-// to draw in.
+// A pass with a logic frame moves the units' animations on (the logic reads
+// them), then shows the frame when the battle has a view.
 void battleMain::picturePass() {
-    if (view) {
-        view->drawFrame();
-        return;
-    }
-    videoSettings* video = dataObject->getVideoSettings();
-    arena* field = world.getArena();
-    const bool screen = video && video->getScreenWidth() > 0 && video->getScreenHeight() > 0;
-    if (!screen || !field || field->getArenaSizeX() <= 0 || field->getArenaSizeY() <= 0) return;
-    for (unit* u : *unitListObj->getUnits()) u->draw(nullptr, nullptr, paused);
+    for (unit* u : *unitListObj->getUnits()) u->animate(paused);
+    if (view) view->drawFrame();
 }
 
 // ---- The how-to-play page ----------------------------------------------------

@@ -59,7 +59,7 @@ public:
     void setPictures(DATAFILE* data) { pictures = data; }
     DATAFILE* getPictures() const { return pictures; }
     // The picture each pass with a logic frame draws; null draws nothing
-    // (the units still take their drawing step, which the logic reads).
+    // and the battle plays the same.
     void setView(battleView* v) { view = v; }
     // A battle played without a screen (a run checked) leaves the window's
     // focus to the game; set before a new game.
@@ -148,7 +148,7 @@ private:
     void applyActions(bool tick);
     bool storedRun();
     bool takeFocusLoss();
-    // A logic frame's picture, or without a view the units' drawing step alone.
+    // The units' animation step of a logic frame's pass, and its picture when there is a view.
     void picturePass();
     // The recording's side of a pass: its snapshot with the pass flags, and the end.
     void beginRecording(unsigned seed, uint64_t drawn, bool showIntro);

@@ -139,7 +139,7 @@ void battleView::drawBackground(BITMAP* screenBuf, BITMAP* arenaBuf) {
 void battleView::drawUnits(BITMAP* arenaBuf) {
     unitList* units = state.getUnitList();
     if (!units) return;
-    for (unit* u : *units->getUnits()) u->draw(arenaBuf, overlayPic, state.isPaused());
+    for (unit* u : *units->getUnits()) u->draw(arenaBuf, overlayPic);
 }
 
 void battleView::drawCursor(BITMAP* screenBuf) {

@@ -12,7 +12,7 @@ class playerUnit;
 // mark). Each pass with a logic frame it draws the battle as it stands: the
 // arena with its units, the cursor, the HP bar, the round timer and words,
 // the status icons, the titles and the pause. It reads the battle and
-// changes nothing in it but the units' drawing step, which is theirs.
+// changes nothing in it.
 class battleView {
 public:
     // Draws `state` with pictures from `pictures` (borrowed); the view

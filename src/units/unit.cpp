@@ -85,23 +85,23 @@ void unit::init(battleWorld*, int, int, int) {}
 void unit::processInput(battleWorld*, unitList*) {}
 void unit::addAttacks(battleWorld*, unitList*, int) {}
 
-// ---------------------------------------------------------------- drawing
+// ---------------------------------------------------------------- animation and drawing
 
-void unit::draw(BITMAP* dest, BITMAP* stunMark, bool paused) {
+void unit::animate(bool paused) {
     drawPosX = fixtoi(posX);
     drawPosY = fixtoi(posY);
 
     // Adopt what the status check chose and take this frame's picture.
-    BITMAP* pic = nullptr;
+    shownPic = nullptr;
     if (!paused) {
         if (pendingActivity != activity) {
             activity = pendingActivity;
             animFrame = 0;
         }
-        if (graphics) pic = graphics->getPic(activity, animFrame);
+        if (graphics) shownPic = graphics->getPic(activity, animFrame);
         animFrame++;
     } else if (graphics) {
-        pic = graphics->getPic(activity, animFrame);
+        shownPic = graphics->getPic(activity, animFrame);
     }
 
     // Every animation loops; an attack ends at the first loop boundary after
@@ -116,12 +116,14 @@ void unit::draw(BITMAP* dest, BITMAP* stunMark, bool paused) {
         animFrame = 0;
         appearing = false;
     }
+}
 
+void unit::draw(BITMAP* dest, BITMAP* stunMark) {
     if (!dest) return;
     int picSize = picSizeOf(graphics);
 
-    if (pic)
-        pivotScaledSprite(dest, pic, drawPosX, drawPosY, picSize / 2, picSize / 2, drawAngle, drawScale);
+    if (shownPic)
+        pivotScaledSprite(dest, shownPic, drawPosX, drawPosY, picSize / 2, picSize / 2, drawAngle, drawScale);
 
     // A unit battered while stunned wears the stun mark.
     if (numHitsWhileStun > 9 && activity != actDying && stunMark) {

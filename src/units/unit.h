@@ -53,8 +53,14 @@ public:
     // The kind's own numbers; making a unit calls it last. The world may be
     // null (a unit made outside a battle).
     virtual void init(battleWorld* world, int arg1, int arg2, int arg3);
-    // Advances the animation and draws the unit into the arena bitmap.
-    virtual void draw(BITMAP* dest, BITMAP* stunMark, bool paused);
+    // The animation's step, once per pass that runs a logic frame, paused or
+    // not: the place to draw at, the activity the status check chose, the
+    // picture to show and the next frame. Part of the logic: an attack's
+    // activity ends here and the logic reads the frame.
+    void animate(bool paused);
+    // Draws the picture the last step chose into the arena bitmap; changes
+    // nothing the logic reads.
+    virtual void draw(BITMAP* dest, BITMAP* stunMark);
     // The kind's behaviour for one logic frame.
     virtual void processInput(battleWorld* world, unitList* units);
     // Status check, attack firing and collisions for one logic frame.
@@ -157,6 +163,7 @@ protected:
     int drawAngle;       // fixed
     int animFrame;
     unitGraphics* graphics;  // the kind's pictures; not owned
+    BITMAP* shownPic = nullptr;  // what the last animation step chose to show; not owned
     int drawScale;       // fixed
     bool appearing;
     bool showHPBar;
