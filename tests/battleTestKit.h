@@ -82,6 +82,21 @@ inline void deliver(const playerIntent& intent, scriptedInput& input, unitList* 
         if (u->getUnitType() == typePlayerAim) u->setDrawAngle(intent.aimAngle);
 }
 
+// A busy player, the same every time: walking round a square, shooting
+// most of the time, a ring of projectiles and an explosion now and then,
+// the aim turning. Holds what pass `i` of that play holds.
+inline void busyPlay(scriptedInput& input, int i) {
+    const int side = (i / 40) % 4;
+    input.hold(actionUp, side == 0);
+    input.hold(actionRight, side == 1);
+    input.hold(actionDown, side == 2);
+    input.hold(actionLeft, side == 3);
+    input.hold(slotMouseLeft, i % 3 != 0);
+    input.hold(slotMouseRight, i % 90 == 0);
+    input.hold(actionDefense, i % 170 == 0);
+    input.aim(i % 50 - 25, i % 7 - 3);
+}
+
 // The game's pictures, from the real datafile (picData.dat in the build
 // directory), loaded once for all the tests as the game loads them once.
 inline DATAFILE* testPictures() {

@@ -20,18 +20,9 @@ using battleKit::battleFixture;
 
 class recordedRun : public battleFixture {
 protected:
-    // Walks a square while shooting and aiming; now and then a ring of
-    // projectiles, an explosion, a pass without a logic frame.
+    // The kit's busy player, and now and then a pass without a logic frame.
     void playPass(int i) {
-        const int side = (i / 40) % 4;
-        input.hold(actionUp, side == 0);
-        input.hold(actionRight, side == 1);
-        input.hold(actionDown, side == 2);
-        input.hold(actionLeft, side == 3);
-        input.hold(slotMouseLeft, i % 3 != 0);
-        input.hold(slotMouseRight, i % 90 == 0);
-        input.hold(actionDefense, i % 170 == 0);
-        input.aim(i % 50 - 25, i % 7 - 3);
+        battleKit::busyPlay(input, i);
         result = pass(i % 11 != 5);
     }
     // A key down for one pass and up in the next, which sees the release.

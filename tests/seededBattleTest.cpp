@@ -18,21 +18,12 @@ using battleKit::battleFixture;
 
 class seededBattle : public battleFixture {
 protected:
-    // The same play every time: walking round a square, shooting most of the
-    // time, a ring of projectiles and an explosion now and then, the aim turning.
+    // The kit's busy player, as snapshots.
     static std::vector<inputSnapshot> script(int passes) {
         scriptedInput player;
         std::vector<inputSnapshot> frames;
         for (int i = 0; i < passes; ++i) {
-            const int side = (i / 40) % 4;
-            player.hold(actionUp, side == 0);
-            player.hold(actionRight, side == 1);
-            player.hold(actionDown, side == 2);
-            player.hold(actionLeft, side == 3);
-            player.hold(slotMouseLeft, i % 3 != 0);
-            player.hold(slotMouseRight, i % 90 == 0);
-            player.hold(actionDefense, i % 170 == 0);
-            player.aim(i % 50 - 25, i % 7 - 3);
+            battleKit::busyPlay(player, i);
             frames.push_back(player.poll(true));
         }
         return frames;
