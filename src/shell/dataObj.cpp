@@ -59,12 +59,8 @@ void dataObj::apply(const settings& values) {
     std::vector<int> keys = values.keys;
     input->setKeyMap(&keys);
     pad = values.pad;
-    kept.campaignID = values.campaignID;
-    kept.charID = values.charID;
-    kept.soundVolume = values.soundVolume;
-    kept.musicVolume = values.musicVolume;
-    kept.soundMuted = values.soundMuted;
-    kept.gameSpeed = values.gameSpeed;
+    // The rest has no live home; what has one is taken afresh by current().
+    kept = values;
 }
 
 void dataObj::saveConfig() {

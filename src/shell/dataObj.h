@@ -80,7 +80,8 @@ private:
     inputObj* input;
     padBindings pad;
     // What has no live home: the campaign and character, the sound's
-    // settings and the game speed (the rest of the value is not used).
+    // settings and the game speed. The rest of the value is the last one
+    // applied and is never read: current() takes it from the live settings.
     settings kept;
 };
 
