@@ -76,22 +76,15 @@ DIALOG padRow(int startRow) {
     return d;
 }
 
-// A button callback gets no arguments, so each slot's button has its own.
-template <int slot>
-int changeButtonOf() {
-    return changeButton(slot);
+// A button callback gets no arguments, so each slot's button has its own,
+// which calls `change` with its slot.
+template <int (*change)(int), int slot>
+int changeSlot() {
+    return change(slot);
 }
-template <int... slots>
-std::array<int (*)(), sizeof...(slots)> changeButtonCallbacks(std::integer_sequence<int, slots...>) {
-    return {changeButtonOf<slots>...};
-}
-template <int slot>
-int changePadOf() {
-    return changePad(slot);
-}
-template <int... slots>
-std::array<int (*)(), sizeof...(slots)> changePadCallbacks(std::integer_sequence<int, slots...>) {
-    return {changePadOf<slots>...};
+template <int (*change)(int), int... slots>
+std::array<int (*)(), sizeof...(slots)> slotCallbacks(std::integer_sequence<int, slots...>) {
+    return {changeSlot<change, slots>...};
 }
 
 // The pad's half, left of the keyboard's: a button per slot, then the dead zone.
@@ -102,7 +95,7 @@ const int padDeadZoneY = keyFirstButtonY + keyButtonStep * numPadSlots;
 void addPadRows(std::vector<DIALOG>& d, char (*padText)[40], char* deadZoneText) {
     d.push_back(row(d_box_proc, padBoxX, 0, padBoxWidth, padBoxHeight));
     d.push_back(label(padButtonX, 5, "Gamepad"));
-    static const auto changePads = changePadCallbacks(std::make_integer_sequence<int, numPadSlots>());
+    static const auto changePads = slotCallbacks<changePad>(std::make_integer_sequence<int, numPadSlots>());
     for (int slot = 0; slot < numPadSlots; ++slot) {
         const int y = keyFirstButtonY + keyButtonStep * slot;
         d.push_back(button(padButtonX, y, padButtonWidth, keyButtonHeight, padText[slot], callback(changePads[slot])));
@@ -154,7 +147,7 @@ std::vector<DIALOG> controlsRows(char* thresholdText, char (*padText)[40], char*
         button(100, 285, 200, 20, "Main Menu", callback(gfxToMain)),
         row(d_box_proc, 0, 0, 200, 220),
     };
-    static const auto changeButtons = changeButtonCallbacks(std::make_integer_sequence<int, numKeyActions>());
+    static const auto changeButtons = slotCallbacks<changeButton>(std::make_integer_sequence<int, numKeyActions>());
     for (int slot = 0; slot < numKeyActions; ++slot) {
         const int y = keyFirstButtonY + keyButtonStep * slot;
         d.push_back(
