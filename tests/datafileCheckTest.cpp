@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "shell/gameAssets.h"
 #include "shell/datafileCheck.h"
 #include "shell/pictureIds.h"
+#include "tempFiles.h"
 
 namespace fs = std::filesystem;
 using maker = datafileMaker;
@@ -25,15 +25,13 @@ namespace {
 class DatafileCheckTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vorkCheckXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tempFiles::makeFolder();
     }
     void TearDown() override { fs::remove_all(dir); }
 
     std::string write(const std::string& bytes, const char* name = "test.dat") {
         const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        tempFiles::write(path, bytes);
         return path.string();
     }
 

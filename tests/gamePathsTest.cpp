@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "input/inputObj.h"
 #include "shell/dataObj.h"
 #include "shell/gamePaths.h"
 #include "shell/videoSettings.h"
+#include "tempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -96,9 +96,7 @@ TEST(GamePathsTest, UnknownProgramPathFallsBackToTheInstalledFolder) {
 class GamePathsFilesTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vorkPathsXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tempFiles::makeFolder();
         previous = fs::current_path();
         fs::current_path(dir);
     }
@@ -107,12 +105,7 @@ protected:
         fs::remove_all(dir);
     }
 
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string readFile(const fs::path& path) { return tempFiles::read(path); }
 
     fs::path dir;
     fs::path previous;

@@ -9,8 +9,6 @@
 #include <cstring>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "menus/soundConfig.h"
 #include "shell/dataObj.h"
 #include "shell/videoSettings.h"
+#include "tempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -79,9 +78,7 @@ class MenuTest : public testing::Test {
 protected:
     void SetUp() override {
         oldDir = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "vorkMenuXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tempFiles::makeFolder();
         fs::current_path(dir);
     }
     void TearDown() override {
@@ -96,12 +93,7 @@ protected:
         menus->state().prepare(&data);
     }
     std::vector<int>& keyMap() { return *data.getInputObj()->getKeyMap(); }
-    std::string savedFile() {
-        std::ifstream in(dir / "vorkConfig.txt", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string savedFile() { return tempFiles::read(dir / "vorkConfig.txt"); }
 
     fs::path oldDir, dir;
     dataObj data;

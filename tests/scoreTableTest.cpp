@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -15,6 +14,7 @@
 #include "content/campaigns.h"
 #include "scores/scoreTable.h"
 #include "shell/fileLock.h"
+#include "tempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -38,23 +38,13 @@ std::vector<std::string> names(const scoreTable& table, int campaign) {
 class ScoreFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vorkScoresXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = tempFiles::makeFolder();
     }
     void TearDown() override { fs::remove_all(dir); }
 
     std::string path() const { return (dir / "vorkScores.txt").string(); }
-    void write(const std::string& text) {
-        std::ofstream out(path(), std::ios::binary);
-        out << text;
-    }
-    std::string read() const {
-        std::ifstream in(path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void write(const std::string& text) { tempFiles::write(path(), text); }
+    std::string read() const { return tempFiles::read(path()); }
 
     fs::path dir;
 };
