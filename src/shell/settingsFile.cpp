@@ -93,8 +93,8 @@ bool parseWholeNumber(const std::string& text, int& value) {
 
 int clampVolume(int v) { return v < 0 ? 0 : v > maxVolume ? maxVolume : v; }
 
-// Key codes name the library's keys 1 to 126; -1 means "keep the current key".
-bool acceptableKeyCode(int code) { return code == -1 || (code >= 1 && code < KEY_MAX); }
+// Key codes name the library's keys 1 to 126.
+bool usableKeyCode(int code) { return code >= 1 && code < KEY_MAX; }
 
 // A whole-number setting's value that the game can use, taken into `into`.
 void takeValue(int setting, int value, settings& into) {
@@ -140,7 +140,7 @@ void takeValue(int setting, int value, settings& into) {
             break;
         default: {  // one of the eight key slots; -1 keeps the key it had
             const size_t slot = static_cast<size_t>(setting - cfgKeyUp);
-            if (value != -1 && acceptableKeyCode(value) && slot < into.keys.size()) into.keys[slot] = value;
+            if (usableKeyCode(value) && slot < into.keys.size()) into.keys[slot] = value;
             break;
         }
     }
