@@ -5,6 +5,7 @@
 
 #include "events/eventSink.h"
 #include "input/inputObj.h"
+#include "shell/gameSpeed.h"
 #include "shell/settingsFile.h"
 #include "shell/videoSettings.h"
 

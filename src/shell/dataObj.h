@@ -1,13 +1,8 @@
 #ifndef VORK_SHELL_DATAOBJ_H
 #define VORK_SHELL_DATAOBJ_H
 
-#include <allegro.h>
-
-#include <string>
-
 #include "input/padBindings.h"
 #include "shell/gamePaths.h"
-#include "shell/gameSpeed.h"
 #include "shell/settings.h"
 
 class videoSettings;
