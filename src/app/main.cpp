@@ -73,6 +73,9 @@ void startSound(bool wanted) {
     eventSink::install(sound);
 }
 
+// A recorded run's file in the replays folder.
+std::string replayInFolder(const std::string& name) { return dO->getPaths().replaysFolder() + "/" + name; }
+
 // A finished run enters the high-score table only when its recording plays
 // back to the same end; then the replays folder is pruned.
 void provenRun(int campaign, const scoreEntry& run) {
@@ -81,7 +84,7 @@ void provenRun(int campaign, const scoreEntry& run) {
         scoreScreens::runFinished(campaign, run, menuMsg != MENU_MSG_BATTLE);
     const std::string wanted = scoreScreens::takeWantedReplay();
     std::string why;
-    if (!wanted.empty()) replayViewer::watch(*bM, *bV, dO->getPaths().replaysFolder() + "/" + wanted, why);
+    if (!wanted.empty()) replayViewer::watch(*bM, *bV, replayInFolder(wanted), why);
     bM->getRecorder().prune(scoreScreens::table().replays());
 }
 
@@ -212,8 +215,7 @@ int main(int argc, char** argv) {
     if (mainInitialize(options) != 0) return 0;
     bM->getRecorder().setFolder(dO->getPaths().replaysFolder());
     scoreScreens::setReplayCheck([](const std::string& replay) {
-        const std::string file = dO->getPaths().replaysFolder() + "/" + replay;
-        return runVerifier(dO->getPaths()).checkFile(file).result == verifyOutcome::kind::verified;
+        return runVerifier(dO->getPaths()).checkFile(replayInFolder(replay)).result == verifyOutcome::kind::verified;
     });
     if (options.what == launchOptions::action::watchReplay) return watchReplay(options);
 
