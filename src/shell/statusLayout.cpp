@@ -1,22 +1,6 @@
 #include "shell/statusLayout.h"
 
-#include <allegro.h>
-
-#include <climits>
-
 #include "shell/videoSettings.h"
-
-namespace {
-
-// Like fixtoi(scale * size), in 64 bits so no arena can overflow it.
-int scaledPixels(int scale, int size) {
-    long long pixels = (static_cast<long long>(scale) * size + 0x8000) >> 16;
-    if (pixels > INT_MAX) return INT_MAX;
-    if (pixels < INT_MIN) return INT_MIN;
-    return static_cast<int>(pixels);
-}
-
-}  // namespace
 
 bool statusLayout::box::meets(const box& other) const {
     if (w <= 0 || h <= 0 || other.w <= 0 || other.h <= 0) return false;
@@ -32,7 +16,7 @@ statusLayout::statusLayout(videoSettings& video, int arenaSizeY, int textH, int 
     const int hx = video.getHPBarStartX(), hh = video.getHPBarSizeY();
     const int half = hh / 2;
     // The timer line: half an HP-bar height below the scaled arena.
-    const int line = video.getArenaPosY() + scaledPixels(video.getArenaScale(), arenaSizeY) + half;
+    const int line = video.getArenaPosY() + videoSettings::scaledPixels(video.getArenaScale(), arenaSizeY) + half;
     timerIcon = {hx - hh, line, half, half};
     count = {hx + countOffset, line, countW, textH};
     runStatus = {hx + runStatusOffset, line, runStatusW, textH};

@@ -6,20 +6,18 @@
 
 namespace {
 
-// Whole screen pixels of a fixed-point scale times a whole size, rounded to
-// nearest like fixtoi, in 64 bits so a large arena cannot overflow.
-int scaledPixels(int scale, int size) {
+const int safeWidth = 640;
+const int safeHeight = 480;
+
+}  // namespace
+
+int videoSettings::scaledPixels(int scale, int size) {
     long long raw = static_cast<long long>(scale) * size;
     long long pixels = (raw + 0x8000) >> 16;
     if (pixels > INT_MAX) return INT_MAX;
     if (pixels < INT_MIN) return INT_MIN;
     return static_cast<int>(pixels);
 }
-
-const int safeWidth = 640;
-const int safeHeight = 480;
-
-}  // namespace
 
 bool videoSettings::usableSide(int side) { return side >= smallestSide && side <= largestSide; }
 

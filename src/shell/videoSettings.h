@@ -21,6 +21,10 @@ public:
     static bool usableDepth(int depth);
     static bool usableDriver(int driver);
 
+    // Whole screen pixels of a fixed-point scale times a whole size, rounded
+    // to nearest like fixtoi, in 64 bits so a large arena cannot overflow.
+    static int scaledPixels(int scale, int size);
+
     videoSettings();
 
     void getResolution(int& x, int& y) { x = resolutionX; y = resolutionY; }
