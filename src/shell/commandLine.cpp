@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "shell/videoSettings.h"
+
 // The build passes the game's version from its one place in the project.
 #ifndef VORK_VERSION
 #define VORK_VERSION "unknown"
@@ -60,8 +62,8 @@ bool setFullscreen(launchOptions& o, const std::string&) {
 
 bool setSize(launchOptions& o, const std::string& value) {
     if (readSize(value, o.width, o.height)) return true;
-    o.error = "--size wants WIDTHxHEIGHT in pixels, each from " + std::to_string(commandLine::smallestSide) +
-              " to " + std::to_string(commandLine::largestSide) + ", not \"" + value + "\"";
+    o.error = "--size wants WIDTHxHEIGHT in pixels, each from " + std::to_string(videoSettings::smallestSide) +
+              " to " + std::to_string(videoSettings::largestSide) + ", not \"" + value + "\"";
     return false;
 }
 

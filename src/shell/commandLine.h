@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/videoSettings.h"
-
 // What the player asked for on the command line. The choices hold for this
 // run only; the settings file keeps the player's own.
 struct launchOptions {
@@ -27,10 +25,6 @@ struct launchOptions {
 // The last of repeated or contradicting options wins.
 class commandLine {
 public:
-    // Smallest and largest screen side --size takes.
-    static const int smallestSide = videoSettings::smallestSide;
-    static const int largestSide = videoSettings::largestSide;
-
     static launchOptions parse(const std::vector<std::string>& args);
     static launchOptions parse(int argc, const char* const* argv);
 
