@@ -1,6 +1,8 @@
 #ifndef VORK_MENUS_KEYNAMES_H
 #define VORK_MENUS_KEYNAMES_H
 
+#include <string>
+
 // Display names of the library's key codes, spelled like its KEY_ constants:
 // entry k names the constant whose value is k; 0 is "(none)", 127 "KEY_MAX".
 const int keyNameCount = 128;
@@ -13,8 +15,6 @@ const char* keyName(int code);
 // The same without the constant's "KEY_" prefix, as the battle shows a key
 // to the player: "TAB", "F10", "ESC".
 const char* playerKeyName(int code);
-
-#include <string>
 
 struct padSource;
 
