@@ -4,7 +4,6 @@
 #include <allegro.h>
 
 #include <memory>
-#include <string>
 
 #include "battle/battleMode.h"
 #include "battle/runRecord.h"
@@ -57,7 +56,6 @@ public:
     void setDataObj(dataObj* d) { dataObject = d; }
     // The game's picture datafile, borrowed: the units, rounds and cursor take theirs from it.
     void setPictures(DATAFILE* data) { pictures = data; }
-    DATAFILE* getPictures() const { return pictures; }
     // The picture each pass with a logic frame draws; null draws nothing
     // and the battle plays the same.
     void setView(battleView* v) { view = v; }
