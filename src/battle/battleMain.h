@@ -146,8 +146,8 @@ private:
     void applyActions(bool tick);
     bool storedRun();
     bool takeFocusLoss();
-    // The units' animation step of a logic frame's pass, and its picture when there is a view.
-    void picturePass();
+    // The units' animation step of a pass with a logic frame.
+    void animateUnits();
     // The recording's side of a pass: its snapshot with the pass flags, and the end.
     void beginRecording(unsigned seed, uint64_t drawn, bool showIntro);
     void recordPass(bool tick, bool focusLost);
