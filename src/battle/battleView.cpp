@@ -154,13 +154,7 @@ void battleView::drawCursor(BITMAP* screenBuf) {
 
 void battleView::drawDisplay(BITMAP* screenBuf) {
     playerUnit* player = state.findPlayer();
-    float fraction = 0.0f;
-    if (player && player->getMaxHP() != 0) {
-        fraction = (float)((double)player->getHP() / (double)player->getMaxHP());
-        if (fraction < 0.0f) fraction = 0.0f;
-        if (fraction > 1.0f) fraction = 1.0f;
-    }
-    drawHPBar(screenBuf, fraction);
+    drawHPBar(screenBuf, player);
     drawTimerBar(screenBuf, state.roundTimer());
     if (player) drawStatus(screenBuf, player);
 
@@ -231,6 +225,17 @@ void outlinedText(BITMAP* dest, const char* text, int x, int y) {
     textout_ex(dest, font, text, x, y, makecol(255, 255, 255), -1);
 }
 
+// How much of the HP bar is filled: the player's share of its HP, none without one.
+float hpFraction(playerUnit* player) {
+    float fraction = 0.0f;
+    if (player && player->getMaxHP() != 0) {
+        fraction = (float)((double)player->getHP() / (double)player->getMaxHP());
+        if (fraction < 0.0f) fraction = 0.0f;
+        if (fraction > 1.0f) fraction = 1.0f;
+    }
+    return fraction;
+}
+
 // Marks on the HP bar at the attacks' prices.
 void drawPriceMarks(BITMAP* screenBuf, const barBox& bar, playerUnit* player) {
     const int maxHP = player->getMaxHP();
@@ -255,12 +260,11 @@ void drawHPNumber(BITMAP* screenBuf, const barBox& bar, playerUnit* player) {
 
 }  // namespace
 
-void battleView::drawHPBar(BITMAP* screenBuf, float fraction) {
+void battleView::drawHPBar(BITMAP* screenBuf, playerUnit* player) {
     const barBox bar = hpBarOf(*settings().getVideoSettings());
     const int hx = bar.x, hy = bar.y, hw = bar.w, hh = bar.h;
-    playerUnit* player = state.findPlayer();
     int colour = player ? player->getHPBarColor() : 0;
-    int fill = (int)(hw * fraction);
+    int fill = (int)(hw * hpFraction(player));
 
     rectfill(screenBuf, hx, hy, hx + hw, hy + hh, makecol(0, 0, 0));
     rectfill(screenBuf, hx, hy, hx + fill, hy + hh, colour);
