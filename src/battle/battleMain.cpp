@@ -210,7 +210,10 @@ int battleMain::go(int ticks) {
     }
     unitListObj->cullUnits();
     applyActions(tick);
-    if (tick) picturePass();
+    if (tick) {
+        animateUnits();
+        if (view) view->drawFrame();
+    }
 
     // A run that is over still counts when the player leaves.
     if (world.input.wasReleased(actionQuit)) {
@@ -223,11 +226,10 @@ int battleMain::go(int ticks) {
     return MENU_MSG_BATTLE;
 }
 
-// A pass with a logic frame moves the units' animations on (the logic reads
-// them), then shows the frame when the battle has a view.
-void battleMain::picturePass() {
+// A pass with a logic frame moves the units' animations on, paused or not:
+// the logic reads them, so they step whether the battle has a view or not.
+void battleMain::animateUnits() {
     for (unit* u : *unitListObj->getUnits()) u->animate(paused);
-    if (view) view->drawFrame();
 }
 
 // ---- The how-to-play page ----------------------------------------------------

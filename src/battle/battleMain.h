@@ -4,7 +4,6 @@
 #include <allegro.h>
 
 #include <memory>
-#include <string>
 
 #include "battle/battleMode.h"
 #include "battle/runRecord.h"
@@ -57,7 +56,6 @@ public:
     void setDataObj(dataObj* d) { dataObject = d; }
     // The game's picture datafile, borrowed: the units, rounds and cursor take theirs from it.
     void setPictures(DATAFILE* data) { pictures = data; }
-    DATAFILE* getPictures() const { return pictures; }
     // The picture each pass with a logic frame draws; null draws nothing
     // and the battle plays the same.
     void setView(battleView* v) { view = v; }
@@ -148,8 +146,8 @@ private:
     void applyActions(bool tick);
     bool storedRun();
     bool takeFocusLoss();
-    // The units' animation step of a logic frame's pass, and its picture when there is a view.
-    void picturePass();
+    // The units' animation step of a pass with a logic frame.
+    void animateUnits();
     // The recording's side of a pass: its snapshot with the pass flags, and the end.
     void beginRecording(unsigned seed, uint64_t drawn, bool showIntro);
     void recordPass(bool tick, bool focusLost);

@@ -154,13 +154,7 @@ void battleView::drawCursor(BITMAP* screenBuf) {
 
 void battleView::drawDisplay(BITMAP* screenBuf) {
     playerUnit* player = state.findPlayer();
-    float fraction = 0.0f;
-    if (player && player->getMaxHP() != 0) {
-        fraction = (float)((double)player->getHP() / (double)player->getMaxHP());
-        if (fraction < 0.0f) fraction = 0.0f;
-        if (fraction > 1.0f) fraction = 1.0f;
-    }
-    drawHPBar(screenBuf, fraction);
+    drawHPBar(screenBuf, player);
     drawTimerBar(screenBuf, state.roundTimer());
     if (player) drawStatus(screenBuf, player);
 
@@ -211,8 +205,17 @@ const int hpTextInset = 4;         // from the bar's right end
 
 int markColour() { return makecol(255, 255, 255); }
 
+// Where the HP bar stands on the screen.
+struct barBox {
+    int x, y, w, h;
+};
+
+barBox hpBarOf(videoSettings& video) {
+    return {video.getHPBarStartX(), video.getHPBarStartY(), video.getHPBarSizeX(), video.getHPBarSizeY()};
+}
+
 // The column of the bar where `hp` of `maxHP` ends, as the fill would end there.
-int barColumn(int hx, int hw, int hp, int maxHP) { return hx + (int)((long long)hw * hp / maxHP); }
+int barColumn(const barBox& bar, int hp, int maxHP) { return bar.x + (int)((long long)bar.w * hp / maxHP); }
 
 // Text in white with a black outline, readable on every colour of the bar.
 void outlinedText(BITMAP* dest, const char* text, int x, int y) {
@@ -222,48 +225,53 @@ void outlinedText(BITMAP* dest, const char* text, int x, int y) {
     textout_ex(dest, font, text, x, y, makecol(255, 255, 255), -1);
 }
 
-}  // namespace
-
-void battleView::drawHPBar(BITMAP* screenBuf, float fraction) {
-    videoSettings* video = settings().getVideoSettings();
-    int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
-    int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
-    playerUnit* player = state.findPlayer();
-    int colour = player ? player->getHPBarColor() : 0;
-    int fill = (int)(hw * fraction);
-
-    rectfill(screenBuf, hx, hy, hx + hw, hy + hh, makecol(0, 0, 0));
-    rectfill(screenBuf, hx, hy, hx + fill, hy + hh, colour);
-    if (player) drawPriceMarks(screenBuf, player);
-    rect(screenBuf, hx, hy, hx + hw, hy + hh, grey());
-    if (hpPic) stretch_sprite(screenBuf, hpPic, hx - hh, hy, hh, hh);
-    if (player) drawHPNumber(screenBuf, player);
+// How much of the HP bar is filled: the player's share of its HP, none without one.
+float hpFraction(playerUnit* player) {
+    float fraction = 0.0f;
+    if (player && player->getMaxHP() != 0) {
+        fraction = (float)((double)player->getHP() / (double)player->getMaxHP());
+        if (fraction < 0.0f) fraction = 0.0f;
+        if (fraction > 1.0f) fraction = 1.0f;
+    }
+    return fraction;
 }
 
-void battleView::drawPriceMarks(BITMAP* screenBuf, playerUnit* player) {
-    videoSettings* video = settings().getVideoSettings();
-    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
-    const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+// Marks on the HP bar at the attacks' prices.
+void drawPriceMarks(BITMAP* screenBuf, const barBox& bar, playerUnit* player) {
     const int maxHP = player->getMaxHP();
     auto mark = [&](int price, int top, int bottom) {
-        if (price > 0 && price < maxHP) vline(screenBuf, barColumn(hx, hw, price, maxHP), top, bottom, markColour());
+        if (price > 0 && price < maxHP) vline(screenBuf, barColumn(bar, price, maxHP), top, bottom, markColour());
     };
     for (int n = 1; n <= player->getAttacks().maxCircles; ++n)
-        mark(n * player->getAttackCost2(), hy - ringMarkReach, hy + hh / 2);
-    mark(player->getAttackCost3(), hy - explosionMarkReach, hy + hh + explosionMarkReach);
+        mark(n * player->getAttackCost2(), bar.y - ringMarkReach, bar.y + bar.h / 2);
+    mark(player->getAttackCost3(), bar.y - explosionMarkReach, bar.y + bar.h + explosionMarkReach);
 }
 
-void battleView::drawHPNumber(BITMAP* screenBuf, playerUnit* player) {
-    videoSettings* video = settings().getVideoSettings();
-    const int hx = video->getHPBarStartX(), hy = video->getHPBarStartY();
-    const int hw = video->getHPBarSizeX(), hh = video->getHPBarSizeY();
+// The HP as a number at the bar's right end, when it fits.
+void drawHPNumber(BITMAP* screenBuf, const barBox& bar, playerUnit* player) {
     const int maxHP = player->getMaxHP();
     if (maxHP <= 0) return;
     char number[32];
     std::snprintf(number, sizeof number, "%d / %d", std::max(0, player->getHP()), maxHP);
     const int w = text_length(font, number), h = text_height(font);
-    if (w + 2 * hpTextInset <= hw && h + 2 <= hh)
-        outlinedText(screenBuf, number, hx + hw - hpTextInset - w, hy + (hh - h) / 2 + 1);
+    if (w + 2 * hpTextInset <= bar.w && h + 2 <= bar.h)
+        outlinedText(screenBuf, number, bar.x + bar.w - hpTextInset - w, bar.y + (bar.h - h) / 2 + 1);
+}
+
+}  // namespace
+
+void battleView::drawHPBar(BITMAP* screenBuf, playerUnit* player) {
+    const barBox bar = hpBarOf(*settings().getVideoSettings());
+    const int hx = bar.x, hy = bar.y, hw = bar.w, hh = bar.h;
+    int colour = player ? player->getHPBarColor() : 0;
+    int fill = (int)(hw * hpFraction(player));
+
+    rectfill(screenBuf, hx, hy, hx + hw, hy + hh, makecol(0, 0, 0));
+    rectfill(screenBuf, hx, hy, hx + fill, hy + hh, colour);
+    if (player) drawPriceMarks(screenBuf, bar, player);
+    rect(screenBuf, hx, hy, hx + hw, hy + hh, grey());
+    if (hpPic) stretch_sprite(screenBuf, hpPic, hx - hh, hy, hh, hh);
+    if (player) drawHPNumber(screenBuf, bar, player);
 }
 
 void battleView::drawHelpHint(BITMAP* screenBuf, int y) {

@@ -38,10 +38,8 @@ public:
     void drawUnits(BITMAP* arenaBuf);
     void drawCursor(BITMAP* screenBuf);
     void drawDisplay(BITMAP* screenBuf);
-    void drawHPBar(BITMAP* screenBuf, float fraction);
-    // Marks on the HP bar at the attacks' prices, and the HP as a number.
-    void drawPriceMarks(BITMAP* screenBuf, playerUnit* player);
-    void drawHPNumber(BITMAP* screenBuf, playerUnit* player);
+    // The bar for `player` (its HP, colour, price marks and number); empty without one.
+    void drawHPBar(BITMAP* screenBuf, playerUnit* player);
     void drawTimerBar(BITMAP* screenBuf, int ticks);
     void drawStatus(BITMAP* screenBuf, playerUnit* player);
     void drawMuteNotice(BITMAP* screenBuf);
