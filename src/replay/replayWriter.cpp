@@ -43,7 +43,7 @@ bool replayWriter::addFrame(const inputSnapshot& snapshot) {
         return false;
     }
     ++frames;
-    if (snapshotCodec::same(snapshot, previous)) {
+    if (snapshot == previous) {
         ++repeats;
         return true;
     }
