@@ -54,8 +54,6 @@ void takeArrow() {
     set_mouse_sprite_focus(0, 0);
 }
 
-// The library's X11 port leaves the picture in the connection's buffer until
-// its input thread next looks at the display (up to 10 ms later): out with it now.
 // Whether the canvas and the pointer are as they were at the last present:
 // comparing the pictures costs far less than scaling and sending one.
 bool unchanged() {
@@ -76,6 +74,8 @@ void remember() {
     lastPointerY = mouse_y;
 }
 
+// The library's X11 port leaves the picture in the connection's buffer until
+// its input thread next looks at the display (up to 10 ms later): out with it now.
 void sendNow() {
 #ifdef ALLEGRO_WITH_XWINDOWS
     if (!system_driver || system_driver->id != SYSTEM_XWINDOWS) return;
