@@ -67,7 +67,7 @@ bool unchanged() {
 
 void remember() {
     if (!lastShown || !sameKindAs(lastShown, canvasBitmap)) {
-        if (lastShown) destroy_bitmap(lastShown);
+        release(lastShown);
         lastShown = create_bitmap(canvasBitmap->w, canvasBitmap->h);
     }
     if (lastShown) blit(canvasBitmap, lastShown, 0, 0, 0, 0, lastShown->w, lastShown->h);
