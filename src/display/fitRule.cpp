@@ -16,6 +16,12 @@ void shapeFit(int gameW, int gameH, int outW, int outH, int& w, int& h) {
     }
 }
 
+// The chosen whole factor (1x to 3x), or for auto the largest, no larger than fits in roomW x roomH.
+int chosenFactor(int choice, int gameW, int gameH, int roomW, int roomH) {
+    const int factor = fitRule::wholeFactor(gameW, gameH, roomW, roomH);
+    return choice != scaleAuto && choice < factor ? choice : factor;
+}
+
 }  // namespace
 
 int fitRule::validChoice(int choice) { return choice >= 0 && choice < scaleChoiceCount ? choice : scaleAuto; }
@@ -39,8 +45,7 @@ void fitRule::windowSize(int choice, int gameW, int gameH, int desktopW, int des
         if (w < gameW || h < gameH) w = gameW, h = gameH;
         return;
     }
-    int factor = wholeFactor(gameW, gameH, roomW, roomH);
-    if (choice != scaleAuto && choice < factor) factor = choice;
+    const int factor = chosenFactor(choice, gameW, gameH, roomW, roomH);
     w = gameW * factor;
     h = gameH * factor;
 }
@@ -54,7 +59,6 @@ picturePlace fitRule::place(int choice, int gameW, int gameH, int outW, int outH
         shapeFit(gameW, gameH, outW, outH, w, h);
         return centred(w, h, outW, outH);
     }
-    int factor = wholeFactor(gameW, gameH, outW, outH);
-    if (choice != scaleAuto && choice < factor) factor = choice;
+    const int factor = chosenFactor(choice, gameW, gameH, outW, outH);
     return centred(gameW * factor, gameH * factor, outW, outH);
 }

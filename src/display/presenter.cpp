@@ -16,6 +16,7 @@ BITMAP* canvasBitmap = nullptr;
 BITMAP* lastShown = nullptr;  // the canvas as last presented, to skip presenting it again
 int lastPointerX = -1, lastPointerY = -1;
 BITMAP* frame = nullptr;  // the screen's picture, composed before it goes out at once
+bool pointerInFrame = false;  // the last present drew the pointer, perhaps on a bar
 BITMAP* arrow = nullptr;  // the library's pointer picture, drawn by the presenter
 BITMAP* noArrow = nullptr;
 int arrowFocusX = 0, arrowFocusY = 0;
@@ -54,8 +55,6 @@ void takeArrow() {
     set_mouse_sprite_focus(0, 0);
 }
 
-// The library's X11 port leaves the picture in the connection's buffer until
-// its input thread next looks at the display (up to 10 ms later): out with it now.
 // Whether the canvas and the pointer are as they were at the last present:
 // comparing the pictures costs far less than scaling and sending one.
 bool unchanged() {
@@ -68,7 +67,7 @@ bool unchanged() {
 
 void remember() {
     if (!lastShown || !sameKindAs(lastShown, canvasBitmap)) {
-        if (lastShown) destroy_bitmap(lastShown);
+        release(lastShown);
         lastShown = create_bitmap(canvasBitmap->w, canvasBitmap->h);
     }
     if (lastShown) blit(canvasBitmap, lastShown, 0, 0, 0, 0, lastShown->w, lastShown->h);
@@ -76,6 +75,8 @@ void remember() {
     lastPointerY = mouse_y;
 }
 
+// The library's X11 port leaves the picture in the connection's buffer until
+// its input thread next looks at the display (up to 10 ms later): out with it now.
 void sendNow() {
 #ifdef ALLEGRO_WITH_XWINDOWS
     if (!system_driver || system_driver->id != SYSTEM_XWINDOWS) return;
@@ -110,6 +111,7 @@ bool presenter::start(int gameW, int gameH, int choice) {
     takeArrow();
     if (!canvasBitmap || !frame) return false;
     clear_bitmap(frame);
+    pointerInFrame = false;
     lastPointerX = -1;  // a new screen has shown nothing yet
     shown = fitRule::place(scale, gameW, gameH, SCREEN_W, SCREEN_H);
     pointerMap::setPlace(gameW, gameH, shown.x, shown.y, shown.w, shown.h);
@@ -145,13 +147,15 @@ void presenter::present(bool withPointer) {
     if (!screen || !canvasBitmap || !frame) return;
     lastPresent = std::chrono::steady_clock::now();
     const bool whole = shown.x == 0 && shown.y == 0 && shown.w == frame->w && shown.h == frame->h;
-    // The pointer may have stood on a bar last time.
-    if (!whole) clear_bitmap(frame);
+    // The bars stay black but where the pointer stood on one last time: a
+    // battle, which draws no pointer, clears nothing from frame to frame.
+    if (pointerInFrame && !whole) clear_bitmap(frame);
     if (shown.w == canvasBitmap->w && shown.h == canvasBitmap->h)
         blit(canvasBitmap, frame, 0, 0, shown.x, shown.y, shown.w, shown.h);
     else
         stretch_blit(canvasBitmap, frame, 0, 0, canvasBitmap->w, canvasBitmap->h, shown.x, shown.y, shown.w, shown.h);
-    if (withPointer && arrow) draw_sprite(frame, arrow, mouse_x - arrowFocusX, mouse_y - arrowFocusY);
+    pointerInFrame = withPointer && arrow;
+    if (pointerInFrame) draw_sprite(frame, arrow, mouse_x - arrowFocusX, mouse_y - arrowFocusY);
     // A picture without the pointer (the battle's) is never the menus' last one.
     if (withPointer)
         remember();

@@ -72,8 +72,8 @@ inputSnapshot inputObj::poll(bool newFrame) {
     mouseCursor->setCursorShouldBe(clamp(pointerMap::toGameX(mouse_x), 0, boundX),
                                    clamp(pointerMap::toGameY(mouse_y), 0, boundY));
 
-    muteWentDown = wentDown(muteKey, muteHeld);
-    helpWentDown = wentDown(helpKey, helpHeld);
+    muteWentDown = wentDown(muteKey);
+    helpWentDown = wentDown(helpKey);
     // What is down now is no press that closes a page opened after this poll.
     for (int i = 0; i < closeKeyCount; ++i) {
         closeHeld[i] = key[closingKeys[i]] != 0;
@@ -86,12 +86,10 @@ inputSnapshot inputObj::poll(bool newFrame) {
     return s;
 }
 
-bool inputObj::wentDown(int code, bool& held) {
-    const bool isDown = key[code] != 0;
-    const bool bound = std::find(keyMap->begin(), keyMap->end(), code) != keyMap->end();
-    const bool went = isDown && !held && !bound;
-    held = isDown;
-    return went;
+bool inputObj::wentDown(int code) {
+    // Asked every poll, bound or not, so the tap's state follows the key.
+    const bool went = taps.tapped(code);
+    return went && std::find(keyMap->begin(), keyMap->end(), code) == keyMap->end();
 }
 
 // A close key counts once it goes down while the page is up (the F1 that

@@ -8,6 +8,7 @@
 #include "input/inputEdges.h"
 #include "input/inputSnapshot.h"
 #include "input/inputSource.h"
+#include "input/keyTaps.h"
 
 class cursor;
 class padBindings;
@@ -73,9 +74,8 @@ private:
     cursor* mouseCursor;
     inputEdges edges;
     int boundX = 0, boundY = 0;
-    bool muteHeld = false;
+    keyTaps taps;
     bool muteWentDown = false;
-    bool helpHeld = false;
     bool helpWentDown = false;
     // The keys that close the help page: down at the last look, and gone
     // down since the page opened.
@@ -83,7 +83,7 @@ private:
     bool closeHeld[closeKeyCount] = {};
     bool closeArmed[closeKeyCount] = {};
     // Whether `code` went down since the last poll, unless an action has it.
-    bool wentDown(int code, bool& held);
+    bool wentDown(int code);
 };
 
 #endif

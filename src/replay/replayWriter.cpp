@@ -43,7 +43,7 @@ bool replayWriter::addFrame(const inputSnapshot& snapshot) {
         return false;
     }
     ++frames;
-    if (snapshotCodec::same(snapshot, previous)) {
+    if (snapshot == previous) {
         ++repeats;
         return true;
     }
@@ -59,15 +59,14 @@ void replayWriter::flushRepeats() {
 }
 
 bool replayWriter::checkpointDue() const {
-    return frames % checkpointEvery == 0 && !(checkpointed && lastCheckpoint == frames);
+    return frames % checkpointEvery == 0 && lastCheckpoint != frames;
 }
 
 bool replayWriter::addCheckpoint(uint64_t stateHash) {
-    if (checkpointed && lastCheckpoint == frames) return false;
+    if (lastCheckpoint == frames) return false;
     flushRepeats();
     body.byte(replayTag::checkpoint);
     body.fixed(stateHash, 8);
-    checkpointed = true;
     lastCheckpoint = frames;
     return true;
 }

@@ -46,8 +46,7 @@ private:
     inputSnapshot previous;  // the frame before the next; none yet: all zero
     uint32_t frames = 0;
     uint32_t repeats = 0;    // frames like `previous` not yet written
-    bool checkpointed = false;
-    uint32_t lastCheckpoint = 0;
+    int64_t lastCheckpoint = -1;  // the frame count of the last state hash; none yet: -1
     bool spoilt = false;
 };
 

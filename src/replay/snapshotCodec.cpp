@@ -28,11 +28,6 @@ int16_t readSigned16(byteSource& in) { return static_cast<int16_t>(in.signedVari
 
 }  // namespace
 
-bool snapshotCodec::same(const inputSnapshot& a, const inputSnapshot& b) {
-    return a.held == b.held && a.pressed == b.pressed && a.released == b.released && a.aimX == b.aimX &&
-           a.aimY == b.aimY && a.stickX == b.stickX && a.stickY == b.stickY;
-}
-
 void snapshotCodec::encode(const inputSnapshot& previous, const inputSnapshot& now, byteSink& out) {
     unsigned head = 0;
     if (now.held != previous.held) head |= bitHeld;

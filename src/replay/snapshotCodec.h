@@ -21,7 +21,6 @@ class byteSource;
 // aim movement belong to their frame.
 class snapshotCodec {
 public:
-    static bool same(const inputSnapshot& a, const inputSnapshot& b);
     // `now` as a frame record after `previous`.
     static void encode(const inputSnapshot& previous, const inputSnapshot& now, byteSink& out);
     // `count` more frames like the one before.
