@@ -718,8 +718,9 @@ make_pad() {
     E2E_PAD_LOG="$E2E_WORK/pad.log"
     mkfifo "$E2E_PAD_FIFO" || fail "could not make the pad's FIFO"
 }
+# Runs a command, or one of these helpers, with the pad plugged in.
 with_pad() {
-    env LD_PRELOAD="$(e2e_helper libvorkFakePad.so)" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" "$@"
+    LD_PRELOAD="$(e2e_helper libvorkFakePad.so)" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" "$@"
 }
 pad_send() { "$(e2e_helper vorkPadSend)" "$E2E_PAD_FIFO" "$@"; }
 
@@ -731,13 +732,7 @@ pad_tap() {
 }
 
 # start_vork with the pad plugged in.
-start_vork_with_pad() {
-    local preload
-    preload=$(e2e_helper libvorkFakePad.so)
-    (cd "$E2E_WORK" && LD_PRELOAD="$preload" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" \
-        exec "$VORK_BIN" "$@" >"$E2E_WORK/vork.log" 2>&1) &
-    E2E_VORK_PID=$!
-}
+start_vork_with_pad() { with_pad start_vork "$@"; }
 
 # Presses the close button of the game's window, as a window manager does.
 press_close_button() {
