@@ -731,6 +731,13 @@ pad_tap() {
     pad_send "b$1=0"
 }
 
+# One step of the d-pad: axis $1 to $2 and back.
+pad_step() {
+    pad_send "a$1=$2"
+    sleep 0.1
+    pad_send "a$1=0"
+}
+
 # start_vork with the pad plugged in.
 start_vork_with_pad() { with_pad start_vork "$@"; }
 

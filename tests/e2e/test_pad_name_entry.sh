@@ -20,17 +20,12 @@ name_entry_shown() {
     window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
 }
 table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
-dpad() {
-    pad_send "a$1=$2"
-    sleep 0.1
-    pad_send "a$1=0"
-}
 
 start_vork_with_pad
 wait_for_main_menu || fail "the main menu did not appear"
 act_until "A" pad_tap 0 -- start_dialog_shown main_menu_shown || fail "A did not open the start dialog"
-dpad 6 -32767
-act_until "the d-pad's down" dpad 7 32767 -- survival_selected start_dialog_shown ||
+pad_step 6 -32767
+act_until "the d-pad's down" pad_step 7 32767 -- survival_selected start_dialog_shown ||
     fail "the d-pad did not select Survival"
 act_until "Start" pad_tap 7 -- survival_shown start_dialog_shown || fail "Start did not begin Survival"
 wait_until 90 name_entry_shown || fail "no name entry within 90 seconds of an idle run"

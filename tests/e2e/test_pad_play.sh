@@ -69,9 +69,7 @@ act_until "Back" pad_tap 6 -- main_menu_shown running_shown || fail "Back did no
 # Down to Quit (Start has the focus: Graphics Settings, Controls, Sound and
 # How to Play lie between), then A, and A for "Yes".
 for _ in 1 2 3 4 5; do
-    pad_send a7=32767
-    sleep 0.1
-    pad_send a7=0
+    pad_step 7 32767
     sleep 0.1
 done
 act_until "A" pad_tap 0 -- quit_alert_shown main_menu_shown || fail "A on Quit did not ask \"Really Quit?\""
