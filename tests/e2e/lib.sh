@@ -421,6 +421,12 @@ start_dialog_shown() {
 # black of a screen just set.
 battle_shown() { window_shows 5 5 "!$MENU_GREY" 5 5 "!$MENU_BLACK"; }
 
+# Round 0 running: its background in the corner; paused: that background at
+# half brightness.
+ROUND0_DIMMED="24,0,0"
+running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
+dimmed_shown() { window_shows 5 5 "$ROUND0_DIMMED"; }
+
 vork_ended() { ! vork_running; }
 
 # ---- Clicks and keys that must land -----------------------------------------

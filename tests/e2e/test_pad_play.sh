@@ -9,14 +9,10 @@ e2e_init "$@"
 make_pad
 
 read -r AX AY AW AH _ <<<"$(battle_layout 300 300)"
-DIMMED_BKG="24,0,0"  # round 0's background at half brightness
 
 # "count x y" of Rizidi's cape, and of the shots' cores, in the arena of screenshot $1.
 rizidi_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$RIZIDI_CAPE"; }
 shots_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$SHOT_CORE"; }
-# Presses pad button $1 and lets it go.
-running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
-dimmed_shown() { window_shows 5 5 "$DIMMED_BKG"; }
 
 # Pushes axis $1 to $2 for $3 seconds, then takes screenshot $4 (path printed).
 push_for() {
