@@ -273,6 +273,8 @@ load_geometry() {
     menu_points
     # Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena of hue 0.
     ROUND0_BKG=$(battle_background 0)
+    # Survival's arena is of hue 220.
+    SURVIVAL_BKG=$(battle_background 220)
 }
 
 # Centre of a main menu button: Start, Graphics, Controls, Sound, Help, Quit.
@@ -325,6 +327,10 @@ menu_points() {
     START_POINTS+=" $((x + w / 2)) $y $MENU_BLACK $((x + 5)) $((y + 5)) $MENU_GREY"
     read -r x y w h <<<"$START_MAIN_MENU_ROW"
     START_POINTS+=" $((x + w / 2)) $y $MENU_BLACK"
+    # Each entry's highlight in the start dialog's campaign list, right of its text.
+    read -r x y w h <<<"$START_LIST_ROW"
+    DEMO_ENTRY="$((x + w - 15)) $((y + 4))"
+    SURVIVAL_ENTRY="$((x + w - 15)) $((y + 13))"
 }
 
 # Takes a picture of the game's window into $1 (default $E2E_WORK/now.ppm);
@@ -417,6 +423,12 @@ start_dialog_shown() {
     window_shows $START_POINTS
 }
 
+# The start dialog's list with Survival chosen, not the Demo Campaign.
+survival_selected() {
+    # shellcheck disable=SC2086
+    window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"
+}
+
 # A battle: the round's colour in the corner, neither the menu grey nor the
 # black of a screen just set.
 battle_shown() { window_shows 5 5 "!$MENU_GREY" 5 5 "!$MENU_BLACK"; }
@@ -425,6 +437,11 @@ battle_shown() { window_shows 5 5 "!$MENU_GREY" 5 5 "!$MENU_BLACK"; }
 # half brightness.
 ROUND0_DIMMED="24,0,0"
 running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
+
+# Survival's name entry: a grey box with a black frame over the battle.
+name_entry_shown() {
+    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
+}
 dimmed_shown() { window_shows 5 5 "$ROUND0_DIMMED"; }
 
 vork_ended() { ! vork_running; }

@@ -7,11 +7,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 make_pad
 
-read -r listX listY listW _ <<<"$START_LIST_ROW"
-DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
-SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
-# shellcheck disable=SC2086
-survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
 
 start_vork_with_pad
 wait_for_main_menu || fail "the main menu did not appear"

@@ -9,16 +9,7 @@ tab=$'\t'
 e2e_init "$@"
 make_pad
 
-SURVIVAL_BKG=$(battle_background 220)  # Survival's arena is of hue 220
-read -r listX listY listW _ <<<"$START_LIST_ROW"
-DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
-SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
-# shellcheck disable=SC2086
-survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
 survival_shown() { window_shows 5 5 "$SURVIVAL_BKG"; }
-name_entry_shown() {
-    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
-}
 table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
 
 start_vork_with_pad
