@@ -542,6 +542,14 @@ $actual
 $expected"
 }
 
+# From the main menu into Controls and back through "Main Menu", which saves
+# the settings.
+save_through_controls() {
+    click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
+    # shellcheck disable=SC2086
+    click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
+}
+
 # Quits from the main menu through "Quit" and "&Yes" (its key y); the game must
 # end with 0.
 quit_from_main_menu() {
