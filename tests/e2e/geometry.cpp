@@ -1,6 +1,7 @@
 // vorkGeometry: what the window tests need to know of the game's screens,
 // taken from the game's own code and printed as shell assignments for eval.
-//   vorkGeometry menus <picData.dat> [W H]    the menus' rows and colours on a W x H screen (640x480)
+//   vorkGeometry menus <picData.dat> [W H]    the menus' rows and colours on a W x H screen (640x480),
+//                                              and the window's class
 //   vorkGeometry battle <W> <H> <aw> <ah>     the battle view for an arena of aw x ah:
 //                                              "ax ay aw ah hx hy hw hh" (arena and HP bar)
 //   vorkGeometry background <hue>             the battle's background colour for a round's hue
@@ -22,6 +23,7 @@
 #include "menus/soundConfig.h"
 #include "pics/figures.h"
 #include "shell/videoSettings.h"
+#include "shell/windowClass.h"
 
 namespace {
 
@@ -129,6 +131,8 @@ int menus(const char* datafile, int w, int h) {
     printColour("RIZIDI_CAPE", picTool::R_CAPE);
     printColour("SHOT_CORE", picTool::SHOT_CORE);
     printColour("ORB_RING", picTool::ORB_RING);
+    // The instance name and class of the game's window (WM_CLASS).
+    std::printf("VORK_WINDOW_CLASS=%s\n", windowClass::name);
     unload_datafile(pictures);
     return 0;
 }

@@ -21,8 +21,6 @@ E2E_WORK=""
 # The test display's screen, the player's desktop: a test may set a smaller
 # one before e2e_init.
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
-# The instance name and class of the game's window (WM_CLASS).
-VORK_WINDOW_CLASS=vork
 
 fail() {
     echo "FAIL: $*" >&2
@@ -222,7 +220,8 @@ same_colour() {
 # Where the game puts its dialog rows on the 640x480 screen, and the colours
 # it paints, come from the game's own code through vorkGeometry (built beside
 # the game): each row as "x y w h" on the screen (MAIN_QUIT, GFX_DEFAULT_ROW,
-# KEYS_ACTION_ROWS[slot], ...), colours as "r,g,b" (MENU_GREY, RIZIDI_CAPE, ...).
+# KEYS_ACTION_ROWS[slot], ...), colours as "r,g,b" (MENU_GREY, RIZIDI_CAPE, ...),
+# and the window's class as VORK_WINDOW_CLASS.
 
 # The datafile index of picture $1, a name from the game's one list of
 # pictures (src/shell/pictureIds.h, one "name = index," per line).
