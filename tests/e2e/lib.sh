@@ -692,6 +692,8 @@ leave_battle() { press_until Escape main_menu_shown battle_shown; }
 
 RECORDING=""
 PCM_LEVEL=""
+# Bytes of recording in a second: 44100 stereo frames of two bytes.
+SECOND=$((44100 * 4))
 
 # Makes the default sound device record ($1 "record") or fail to open
 # ($1 "none"); call before start_vork.
