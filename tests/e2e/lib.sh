@@ -256,7 +256,6 @@ load_geometry() {
     GFX_SCALE=$(row_centre "$GFX_SCALE_ROW")
     GFX_MAIN_MENU=$(row_centre "$GFX_MAIN_MENU_ROW")
     KEYS_UP=$(row_centre "${KEYS_ACTION_ROWS[KEYS_SLOT_UP]}")
-    KEYS_DEFAULT_CONTROLS=$(row_centre "$KEYS_DEFAULT_CONTROLS_ROW")
     KEYS_MAIN_MENU=$(row_centre "$KEYS_MAIN_MENU_ROW")
     START_GO=$(row_centre "$START_GO_ROW")
     START_MAIN_MENU=$(row_centre "$START_MAIN_MENU_ROW")
