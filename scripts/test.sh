@@ -5,7 +5,7 @@
 #  2. the unit tests of a sanitizer build in build-asan/: AddressSanitizer
 #     with its leak checker, and UndefinedBehaviorSanitizer; the game itself
 #     is built there too, since the kept replays are verified by `vork --verify`;
-#  3. every CTest test of build/: the unit tests, the folder check, the window
+#  3. every CTest test of build/: the unit tests, the layout checks, the window
 #     tests (each starts its own Xvfb) and the package test, which builds the
 #     Debian package and checks it;
 #  4. a one-minute run of each fuzz target (scripts/fuzz.sh).
@@ -23,7 +23,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$root/build-asan" --output-on-failure -L unit -j"$jobs"
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-echo "== Unit tests, folder check, window tests and package test"
+echo "== Unit tests, layout checks, window tests and package test"
 ctest --test-dir "$root/build" --output-on-failure
 
 echo "== Fuzz targets, one minute each"

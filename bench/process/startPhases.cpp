@@ -1,6 +1,7 @@
 // Where start-up time goes: the game's start-up steps up to the first menu,
-// in the game's order, each timed: no battle is set up before the first menu. Run in a folder holding picData.dat and
-// vorkConfig.txt, on a display. Prints one line per step in milliseconds.
+// in the game's order, each timed: no battle is set up before the first menu.
+// Run in a folder holding picData.dat and vorkConfig.txt, on a display.
+// Prints one line per step in milliseconds.
 #include <allegro.h>
 
 #include <chrono>

@@ -1,6 +1,7 @@
 // vorkGeometry: what the window tests need to know of the game's screens,
 // taken from the game's own code and printed as shell assignments for eval.
-//   vorkGeometry menus <picData.dat> [W H]    the menus' rows and colours on a W x H screen (640x480)
+//   vorkGeometry menus <picData.dat> [W H]    the menus' rows and colours on a W x H screen (640x480),
+//                                              and the window's class
 //   vorkGeometry battle <W> <H> <aw> <ah>     the battle view for an arena of aw x ah:
 //                                              "ax ay aw ah hx hy hw hh" (arena and HP bar)
 //   vorkGeometry background <hue>             the battle's background colour for a round's hue
@@ -22,6 +23,7 @@
 #include "menus/soundConfig.h"
 #include "pics/figures.h"
 #include "shell/videoSettings.h"
+#include "shell/windowClass.h"
 
 namespace {
 
@@ -31,13 +33,20 @@ struct namedRow {
     int row;
 };
 
-void printRow(const char* name, const DIALOG& r) { std::printf("%s=\"%d %d %d %d\"\n", name, r.x, r.y, r.w, r.h); }
+void printRowText(const DIALOG& r) { std::printf("\"%d %d %d %d\"", r.x, r.y, r.w, r.h); }
 
-void printSlotRows(const char* name, const DIALOG* dialog, int firstRow) {
+void printRow(const char* name, const DIALOG& r) {
+    std::printf("%s=", name);
+    printRowText(r);
+    std::printf("\n");
+}
+
+// A shell array of the rows of slots 0 .. count - 1, slot s's in row firstRow + step * s.
+void printSlotRows(const char* name, const DIALOG* dialog, int firstRow, int count, int step) {
     std::printf("%s=(", name);
-    for (int slot = 0; slot < numKeyActions; ++slot) {
-        const DIALOG& r = dialog[firstRow + 2 * slot];
-        std::printf("%s\"%d %d %d %d\"", slot ? " " : "", r.x, r.y, r.w, r.h);
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot) std::printf(" ");
+        printRowText(dialog[firstRow + step * slot]);
     }
     std::printf(")\n");
 }
@@ -95,15 +104,10 @@ int menus(const char* datafile, int w, int h) {
     };
     for (const namedRow& r : rows) printRow(r.name, r.dialog[r.row]);
     // The Controls dialog's button of each action and its key's name, in slot order.
-    printSlotRows("KEYS_ACTION_ROWS", m.controls.data(), keyFirstButtonRow);
-    printSlotRows("KEYS_NAME_ROWS", m.controls.data(), keyFirstNameRow);
+    printSlotRows("KEYS_ACTION_ROWS", m.controls.data(), keyFirstButtonRow, numKeyActions, 2);
+    printSlotRows("KEYS_NAME_ROWS", m.controls.data(), keyFirstNameRow, numKeyActions, 2);
     // The pad's button of each slot (the key actions, fire, circle), in slot order.
-    std::printf("KEYS_PAD_ROWS=(");
-    for (int slot = 0; slot < numPadSlots; ++slot) {
-        const DIALOG& r = m.controls[keyPadFirstRow + slot];
-        std::printf("%s\"%d %d %d %d\"", slot ? " " : "", r.x, r.y, r.w, r.h);
-    }
-    std::printf(")\n");
+    printSlotRows("KEYS_PAD_ROWS", m.controls.data(), keyPadFirstRow, numPadSlots, 1);
     // Each action's slot by its button's label: KEYS_SLOT_UP=0 ... KEYS_SLOT_EXIT=7.
     for (int slot = 0; slot < numKeyActions; ++slot) {
         std::printf("KEYS_SLOT_");
@@ -127,6 +131,8 @@ int menus(const char* datafile, int w, int h) {
     printColour("RIZIDI_CAPE", picTool::R_CAPE);
     printColour("SHOT_CORE", picTool::SHOT_CORE);
     printColour("ORB_RING", picTool::ORB_RING);
+    // The instance name and class of the game's window (WM_CLASS).
+    std::printf("VORK_WINDOW_CLASS=%s\n", windowClass::name);
     unload_datafile(pictures);
     return 0;
 }

@@ -21,8 +21,6 @@ E2E_WORK=""
 # The test display's screen, the player's desktop: a test may set a smaller
 # one before e2e_init.
 E2E_SCREEN=${E2E_SCREEN:-1024x768x24}
-# The instance name and class of the game's window (WM_CLASS).
-VORK_WINDOW_CLASS=vork
 
 fail() {
     echo "FAIL: $*" >&2
@@ -222,7 +220,8 @@ same_colour() {
 # Where the game puts its dialog rows on the 640x480 screen, and the colours
 # it paints, come from the game's own code through vorkGeometry (built beside
 # the game): each row as "x y w h" on the screen (MAIN_QUIT, GFX_DEFAULT_ROW,
-# KEYS_ACTION_ROWS[slot], ...), colours as "r,g,b" (MENU_GREY, RIZIDI_CAPE, ...).
+# KEYS_ACTION_ROWS[slot], ...), colours as "r,g,b" (MENU_GREY, RIZIDI_CAPE, ...),
+# and the window's class as VORK_WINDOW_CLASS.
 
 # The datafile index of picture $1, a name from the game's one list of
 # pictures (src/shell/pictureIds.h, one "name = index," per line).
@@ -257,7 +256,6 @@ load_geometry() {
     GFX_SCALE=$(row_centre "$GFX_SCALE_ROW")
     GFX_MAIN_MENU=$(row_centre "$GFX_MAIN_MENU_ROW")
     KEYS_UP=$(row_centre "${KEYS_ACTION_ROWS[KEYS_SLOT_UP]}")
-    KEYS_DEFAULT_CONTROLS=$(row_centre "$KEYS_DEFAULT_CONTROLS_ROW")
     KEYS_MAIN_MENU=$(row_centre "$KEYS_MAIN_MENU_ROW")
     START_GO=$(row_centre "$START_GO_ROW")
     START_MAIN_MENU=$(row_centre "$START_MAIN_MENU_ROW")
@@ -273,6 +271,8 @@ load_geometry() {
     menu_points
     # Round 0 "0: My Friend, the Juice Box": a 300 x 300 arena of hue 0.
     ROUND0_BKG=$(battle_background 0)
+    # Survival's arena is of hue 220.
+    SURVIVAL_BKG=$(battle_background 220)
 }
 
 # Centre of a main menu button: Start, Graphics, Controls, Sound, Help, Quit.
@@ -325,6 +325,10 @@ menu_points() {
     START_POINTS+=" $((x + w / 2)) $y $MENU_BLACK $((x + 5)) $((y + 5)) $MENU_GREY"
     read -r x y w h <<<"$START_MAIN_MENU_ROW"
     START_POINTS+=" $((x + w / 2)) $y $MENU_BLACK"
+    # Each entry's highlight in the start dialog's campaign list, right of its text.
+    read -r x y w h <<<"$START_LIST_ROW"
+    DEMO_ENTRY="$((x + w - 15)) $((y + 4))"
+    SURVIVAL_ENTRY="$((x + w - 15)) $((y + 13))"
 }
 
 # Takes a picture of the game's window into $1 (default $E2E_WORK/now.ppm);
@@ -417,9 +421,26 @@ start_dialog_shown() {
     window_shows $START_POINTS
 }
 
+# The start dialog's list with Survival chosen, not the Demo Campaign.
+survival_selected() {
+    # shellcheck disable=SC2086
+    window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"
+}
+
 # A battle: the round's colour in the corner, neither the menu grey nor the
 # black of a screen just set.
 battle_shown() { window_shows 5 5 "!$MENU_GREY" 5 5 "!$MENU_BLACK"; }
+
+# Round 0 running: its background in the corner; paused: that background at
+# half brightness.
+ROUND0_DIMMED="24,0,0"
+running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
+
+# Survival's name entry: a grey box with a black frame over the battle.
+name_entry_shown() {
+    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
+}
+dimmed_shown() { window_shows 5 5 "$ROUND0_DIMMED"; }
 
 vork_ended() { ! vork_running; }
 
@@ -517,6 +538,14 @@ expect_settings() {
 $actual
 --- expected:
 $expected"
+}
+
+# From the main menu into Controls and back through "Main Menu", which saves
+# the settings.
+save_through_controls() {
+    click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
+    # shellcheck disable=SC2086
+    click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
 }
 
 # Quits from the main menu through "Quit" and "&Yes" (its key y); the game must
@@ -662,6 +691,8 @@ leave_battle() { press_until Escape main_menu_shown battle_shown; }
 
 RECORDING=""
 PCM_LEVEL=""
+# Bytes of recording in a second: 44100 stereo frames of two bytes.
+SECOND=$((44100 * 4))
 
 # Makes the default sound device record ($1 "record") or fail to open
 # ($1 "none"); call before start_vork.
@@ -718,8 +749,9 @@ make_pad() {
     E2E_PAD_LOG="$E2E_WORK/pad.log"
     mkfifo "$E2E_PAD_FIFO" || fail "could not make the pad's FIFO"
 }
+# Runs a command, or one of these helpers, with the pad plugged in.
 with_pad() {
-    env LD_PRELOAD="$(e2e_helper libvorkFakePad.so)" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" "$@"
+    LD_PRELOAD="$(e2e_helper libvorkFakePad.so)" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" "$@"
 }
 pad_send() { "$(e2e_helper vorkPadSend)" "$E2E_PAD_FIFO" "$@"; }
 
@@ -730,14 +762,15 @@ pad_tap() {
     pad_send "b$1=0"
 }
 
-# start_vork with the pad plugged in.
-start_vork_with_pad() {
-    local preload
-    preload=$(e2e_helper libvorkFakePad.so)
-    (cd "$E2E_WORK" && LD_PRELOAD="$preload" VORK_FAKE_PAD="$E2E_PAD_FIFO" VORK_FAKE_PAD_LOG="$E2E_PAD_LOG" \
-        exec "$VORK_BIN" "$@" >"$E2E_WORK/vork.log" 2>&1) &
-    E2E_VORK_PID=$!
+# One step of the d-pad: axis $1 to $2 and back.
+pad_step() {
+    pad_send "a$1=$2"
+    sleep 0.1
+    pad_send "a$1=0"
 }
+
+# start_vork with the pad plugged in.
+start_vork_with_pad() { with_pad start_vork "$@"; }
 
 # Presses the close button of the game's window, as a window manager does.
 press_close_button() {

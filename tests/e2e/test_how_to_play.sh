@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 help_shown() { window_shows 5 5 "$HELP_BACKGROUND" 634 474 "$HELP_BACKGROUND"; }
-running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
 # How many pixels two screenshots differ in.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 

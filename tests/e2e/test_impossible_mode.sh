@@ -21,9 +21,7 @@ cmp -s "$E2E_WORK/vorkConfig.txt" "$E2E_WORK/configured.txt" || fail "quitting c
 # Again, leaving Controls through "Main Menu": the saved mode is the configured one.
 start_vork
 wait_for_main_menu || fail "the main menu did not appear the second time"
-click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
-# shellcheck disable=SC2086
-click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
+save_through_controls
 expect_settings 32 800 600 "$DGA2" 0 23 19 1 4 75 56 64 59 0 0
 
 quit_from_main_menu

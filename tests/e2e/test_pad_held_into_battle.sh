@@ -8,7 +8,6 @@ make_pad
 
 read -r AX AY AW AH _ <<<"$(battle_layout 300 300)"
 orb_pixels() { colour_pixels "$1" "$AX" "$AY" "$AW" "$AH" "$ORB_RING" | wc -l; }
-running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
 
 start_vork_with_pad
 wait_for_main_menu || fail "the main menu did not appear"

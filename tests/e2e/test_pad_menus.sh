@@ -7,23 +7,12 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 make_pad
 
-read -r listX listY listW _ <<<"$START_LIST_ROW"
-DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
-SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
-# shellcheck disable=SC2086
-survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
-# One step of the d-pad: axis $1 to $2 and back.
-dpad() {
-    pad_send "a$1=$2"
-    sleep 0.1
-    pad_send "a$1=0"
-}
 
 start_vork_with_pad
 wait_for_main_menu || fail "the main menu did not appear"
 act_until "A" pad_tap 0 -- start_dialog_shown main_menu_shown || fail "A did not open the start dialog"
-dpad 6 -32767  # left: from "GO!!!" into the list
-act_until "the d-pad's down" dpad 7 32767 -- survival_selected start_dialog_shown ||
+pad_step 6 -32767  # left: from "GO!!!" into the list
+act_until "the d-pad's down" pad_step 7 32767 -- survival_selected start_dialog_shown ||
     fail "the d-pad did not select Survival in the list"
 act_until "B" pad_tap 1 -- main_menu_shown start_dialog_shown || fail "B did not go back to the main menu"
 act_until "A" pad_tap 0 -- start_dialog_shown main_menu_shown || fail "A did not open the start dialog again"

@@ -9,28 +9,14 @@ tab=$'\t'
 e2e_init "$@"
 make_pad
 
-SURVIVAL_BKG=$(battle_background 220)  # Survival's arena is of hue 220
-read -r listX listY listW _ <<<"$START_LIST_ROW"
-DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
-SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
-# shellcheck disable=SC2086
-survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
 survival_shown() { window_shows 5 5 "$SURVIVAL_BKG"; }
-name_entry_shown() {
-    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
-}
 table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
-dpad() {
-    pad_send "a$1=$2"
-    sleep 0.1
-    pad_send "a$1=0"
-}
 
 start_vork_with_pad
 wait_for_main_menu || fail "the main menu did not appear"
 act_until "A" pad_tap 0 -- start_dialog_shown main_menu_shown || fail "A did not open the start dialog"
-dpad 6 -32767
-act_until "the d-pad's down" dpad 7 32767 -- survival_selected start_dialog_shown ||
+pad_step 6 -32767
+act_until "the d-pad's down" pad_step 7 32767 -- survival_selected start_dialog_shown ||
     fail "the d-pad did not select Survival"
 act_until "Start" pad_tap 7 -- survival_shown start_dialog_shown || fail "Start did not begin Survival"
 wait_until 90 name_entry_shown || fail "no name entry within 90 seconds of an idle run"

@@ -9,14 +9,10 @@ e2e_init "$@"
 make_pad
 
 read -r AX AY AW AH _ <<<"$(battle_layout 300 300)"
-DIMMED_BKG="24,0,0"  # round 0's background at half brightness
 
 # "count x y" of Rizidi's cape, and of the shots' cores, in the arena of screenshot $1.
 rizidi_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$RIZIDI_CAPE"; }
 shots_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$SHOT_CORE"; }
-# Presses pad button $1 and lets it go.
-running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
-dimmed_shown() { window_shows 5 5 "$DIMMED_BKG"; }
 
 # Pushes axis $1 to $2 for $3 seconds, then takes screenshot $4 (path printed).
 push_for() {
@@ -69,9 +65,7 @@ act_until "Back" pad_tap 6 -- main_menu_shown running_shown || fail "Back did no
 # Down to Quit (Start has the focus: Graphics Settings, Controls, Sound and
 # How to Play lie between), then A, and A for "Yes".
 for _ in 1 2 3 4 5; do
-    pad_send a7=32767
-    sleep 0.1
-    pad_send a7=0
+    pad_step 7 32767
     sleep 0.1
 done
 act_until "A" pad_tap 0 -- quit_alert_shown main_menu_shown || fail "A on Quit did not ask \"Really Quit?\""

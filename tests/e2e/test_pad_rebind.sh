@@ -8,7 +8,6 @@ make_pad
 
 read -r AX AY AW AH _ <<<"$(battle_layout 300 300)"
 orb_pixels() { colour_pixels "$1" "$AX" "$AY" "$AW" "$AH" "$ORB_RING" | wc -l; }
-running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
 PAD_CIRCLE=$(row_centre "${KEYS_PAD_ROWS[9]}")
 pad_x_until_controls() { act_until "X" pad_tap 2 -- controls_shown key_prompt_shown; }
 

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-DIMMED_BKG="24,0,0"  # round 0's background at half brightness
 WHITE="255,255,255"
-
-dimmed_shown() { window_shows 5 5 "$DIMMED_BKG"; }
-running_shown() { window_shows 5 5 "$ROUND0_BKG"; }
 
 # How many white pixels of the text the middle of screenshot $1 shows.
 white_text() { colour_count "$1" 170 150 300 150 "$WHITE" 0 | cut -d' ' -f1; }

@@ -6,9 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-SURVIVAL_BKG=$(battle_background 220)
-read -r listX listY listW _ <<<"$START_LIST_ROW"
-SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
+# Looser than lib.sh's checks: Survival's highlight alone, the name entry by three points.
 # shellcheck disable=SC2086
 survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK"; }
 name_entry_shown() { window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY"; }

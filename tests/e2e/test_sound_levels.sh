@@ -7,8 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# Bytes of recording in a second: 44100 stereo frames of two bytes.
-SECOND=$((44100 * 4))
 # The menu loop: 32 eighth notes at 100 beats a minute, 9.6 s.
 MENU_LOOP=$((SECOND * 96 / 10))
 TARGET_DBFS=-20

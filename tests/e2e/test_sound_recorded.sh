@@ -8,9 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-# Bytes of recording in a second: 44100 stereo frames of two bytes.
-SECOND=$((44100 * 4))
-
 use_sound_device record
 start_vork
 wait_for_main_menu || fail "the main menu did not appear"

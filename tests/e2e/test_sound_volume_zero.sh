@@ -15,7 +15,7 @@ expect_silent_run() {
     rm -f "$RECORDING"
     start_vork
     wait_for_main_menu || fail "the main menu did not appear"
-    wait_for_recording 15 $((44100 * 4)) || fail "the game played nothing into the sound device"
+    wait_for_recording 15 "$SECOND" || fail "the game played nothing into the sound device"
 
     start_battle "$shot" >/dev/null || fail "no battle screen after GO!!!"
     pointer_to 320 150

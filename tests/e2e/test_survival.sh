@@ -8,19 +8,9 @@ source "$(dirname "$0")/lib.sh"
 tab=$'\t'
 e2e_init "$@"
 
-SURVIVAL_BKG=$(battle_background 220)  # Survival's arena is of hue 220
-
-# Each entry's highlight in the campaign list, right of its text.
-read -r listX listY listW _ <<<"$START_LIST_ROW"
-DEMO_ENTRY="$((listX + listW - 15)) $((listY + 4))"
-SURVIVAL_ENTRY="$((listX + listW - 15)) $((listY + 13))"
-survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
+# shellcheck disable=SC2086
 demo_selected() { window_shows $DEMO_ENTRY "$MENU_BLACK" $SURVIVAL_ENTRY "$MENU_GREY"; }
 
-# The name entry: a grey box with a black frame over the battle.
-name_entry_shown() {
-    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
-}
 # The table on the menu grey, the first place marked.
 table_shown() { window_shows 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" 500 100 "$SCORE_MARK"; }
 

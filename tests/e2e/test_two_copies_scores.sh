@@ -8,20 +8,12 @@ source "$(dirname "$0")/lib.sh"
 tab=$'\t'
 e2e_init "$@"
 
-SURVIVAL_BKG="0,16,48"  # hue 220 at full saturation and 0.1875 brightness
-YELLOW="255,220,64"     # the new run's bar in the table
-SURVIVAL_ENTRY="415 273"
-DEMO_ENTRY="415 264"
-survival_selected() { window_shows $SURVIVAL_ENTRY "$MENU_BLACK" $DEMO_ENTRY "$MENU_GREY"; }
-name_entry_shown() {
-    window_shows 5 5 "$SURVIVAL_BKG" 140 240 "$MENU_BLACK" 145 190 "$MENU_GREY" 490 200 "$MENU_GREY"
-}
 # The table, the run marked in the first or the second row (the other copy's
 # run may be better).
 table_shown() {
     grab_window || return 1
-    picture_shows "$E2E_WORK/now.ppm" 5 5 "$MENU_GREY" 138 94 "$YELLOW" ||
-        picture_shows "$E2E_WORK/now.ppm" 5 5 "$MENU_GREY" 138 112 "$YELLOW"
+    picture_shows "$E2E_WORK/now.ppm" 5 5 "$MENU_GREY" 138 94 "$SCORE_MARK" ||
+        picture_shows "$E2E_WORK/now.ppm" 5 5 "$MENU_GREY" 138 112 "$SCORE_MARK"
 }
 
 # The first copy plays on the test's display, the second on one more.

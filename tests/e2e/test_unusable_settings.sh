@@ -24,9 +24,7 @@ start_with "gfxDriver -1" "text mode"
 read -r wx wy ww wh <<<"$(window_geometry)"
 [ "$ww" = 640 ] && [ "$wh" = 480 ] || fail "window is ${ww}x${wh}, expected the default 640x480"
 # Through Controls and back: the save writes the default driver in place of -1.
-click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
-# shellcheck disable=SC2086
-click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
+save_through_controls
 expect_settings 24 640 480 2 0 23 19 1 4 75 56 64 59 0 0
 quit_from_main_menu
 note "text mode as the driver: skipped"
@@ -37,9 +35,7 @@ note "text mode as the driver: skipped"
 window_geometry() { echo "0 0 640 480"; }
 grab_window() { import -window root "${1:-$E2E_WORK/now.ppm}" 2>/dev/null; }
 start_with "$(printf 'resX 1\nresY 300\ngfxDriver 0')" "a strip"
-click_main_menu_until Controls controls_shown || fail "\"Controls\" did not open the controls dialog"
-# shellcheck disable=SC2086
-click_until $KEYS_MAIN_MENU main_menu_shown controls_shown || fail "\"Main Menu\" did not lead back to the main menu"
+save_through_controls
 expect_settings 24 640 480 0 0 23 19 1 4 75 56 64 59 0 0
 quit_from_main_menu
 note "ok"

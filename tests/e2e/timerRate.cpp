@@ -1,7 +1,7 @@
 // Starts a battle the way a new game does, at the game speed given, and
 // prints how many times its battle timer ticked over the seconds given
 // (default 2): the battle timer against the clock, for a window test.
-//   vorkTimerRate 50 2   ->   ticks 30
+//   vorkTimerRate 50 2   ->   speed 50 ticks 30
 // Run in a folder that holds picData.dat.
 #include <allegro.h>
 
