@@ -14,6 +14,14 @@ read -r AX AY AW AH _ <<<"$(battle_layout 300 300)"
 rizidi_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$RIZIDI_CAPE"; }
 shots_at() { colour_count "$1" "$AX" "$AY" "$AW" "$AH" "$SHOT_CORE"; }
 
+# Whether a new screenshot (kept in $shot, named after aim $1) shows shots;
+# their count and middle go to $n and $sx.
+shots_shown() {
+    shot=$(screenshot "padShots$1.png")
+    read -r n sx _ <<<"$(shots_at "$shot")"
+    [ "$n" -ge 4 ]
+}
+
 # Pushes axis $1 to $2 for $3 seconds, then takes screenshot $4 (path printed).
 push_for() {
     pad_send "a$1=$2"
@@ -47,11 +55,11 @@ for way in -32767 32767; do
     pad_send "a3=$way"
     sleep 0.3
     pad_send b5=1
-    sleep 0.2
-    shot=$(screenshot "padShots$way.png")
+    # RB held keeps firing; on a busy machine the first shots may take a
+    # moment to show, so look again until they do.
+    wait_until 3 shots_shown "$way"
     pad_send b5=0 a3=0
     read -r _ rx _ <<<"$(rizidi_at "$shot")"
-    read -r n sx _ <<<"$(shots_at "$shot")"
     note "aim $way: $n pixels of shots around x $sx, Rizidi at x $rx"
     [ "$n" -ge 4 ] || fail "RB fired no shots"
     if [ "$way" -lt 0 ]; then [ "$sx" -lt "$rx" ]; else [ "$sx" -gt "$rx" ]; fi ||

@@ -82,11 +82,12 @@ wait_until 10 window_is 1280 960 || fail "F11 again did not bring the window bac
 move_pointer 640 480
 xdotool key alt+Return
 wait_until 10 window_is 1920 1080 || fail "Alt+Enter did not fill the screen: $(window_geometry)"
-grep -qx "fullscreen 1" "$E2E_WORK/vorkConfig.txt" || fail "the full screen was not saved"
+# The choice is saved once the new window is open, a moment after it has its size.
+wait_until 5 grep -qx "fullscreen 1" "$E2E_WORK/vorkConfig.txt" || fail "the full screen was not saved"
 move_pointer 960 540
 xdotool key alt+Return
 wait_until 10 window_is 1280 960 || fail "Alt+Enter again did not bring the window back"
-grep -qx "fullscreen 0" "$E2E_WORK/vorkConfig.txt" || fail "the window was not saved"
+wait_until 5 grep -qx "fullscreen 0" "$E2E_WORK/vorkConfig.txt" || fail "the window was not saved"
 
 # ---- The scale button ----------------------------------------------------------
 # Esc leaves the battle; under Graphics Settings "Scale" steps from auto to 1x
