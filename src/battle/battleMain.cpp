@@ -149,7 +149,7 @@ void battleMain::tellStage() {
     arena* field = world.getArena();
     if (!video || !field) return;
     const int width = field->getArenaSizeX();
-    const int shown = battleView::screenLength(width, video->getArenaScale());
+    const int shown = videoSettings::scaledPixels(video->getArenaScale(), width);
     eventSink::current().setStage(video->getArenaPosX(), width, shown, video->getResolutionX());
 }
 

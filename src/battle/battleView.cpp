@@ -67,8 +67,6 @@ battleView::~battleView() {
     if (arenaBuffer) destroy_bitmap(arenaBuffer);
 }
 
-int battleView::screenLength(int arenaLength, int scale) { return fixtoi(arenaLength * scale); }
-
 dataObj& battleView::settings() const { return *state.getDataObj(); }
 
 void battleView::gameBegins() {
@@ -116,8 +114,8 @@ void battleView::draw(BITMAP* screenBuf, BITMAP* arenaBuf) {
         // Never read beyond the arena bitmap, should the arena change size without a restart.
         if (aw > 0 && ah > 0)
             stretch_blit(arenaBuf, screenBuf, 0, 0, std::min(aw, arenaBuf->w), std::min(ah, arenaBuf->h),
-                         video->getArenaPosX(), video->getArenaPosY(), screenLength(aw, scale),
-                         screenLength(ah, scale));
+                         video->getArenaPosX(), video->getArenaPosY(), videoSettings::scaledPixels(scale, aw),
+                         videoSettings::scaledPixels(scale, ah));
     }
     drawCursor(screenBuf);
     drawDisplay(screenBuf);
@@ -324,7 +322,7 @@ void battleView::drawStatus(BITMAP* screenBuf, playerUnit* player) {
     int side = resY / 8;
     if (side <= 0) return;
     int ax = video->getArenaPosX(), ay = video->getArenaPosY();
-    int rightX = ax + screenLength(field->getArenaSizeX(), video->getArenaScale());
+    int rightX = ax + videoSettings::scaledPixels(video->getArenaScale(), field->getArenaSizeX());
 
     BITMAP* scratch = create_bitmap(side, side);
     if (!scratch) return;

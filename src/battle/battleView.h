@@ -47,9 +47,6 @@ public:
     // "F1: how to play", centred at height y.
     void drawHelpHint(BITMAP* screenBuf, int y);
 
-    // An arena length on the screen: a whole number times the fixed-point scale.
-    static int screenLength(int arenaLength, int scale);
-
 private:
     // The mode's titles over the arena (Survival's waves and game over).
     void drawRunTitles(BITMAP* screenBuf);
