@@ -353,6 +353,12 @@ TEST(replayFolder, NamesRunsByCampaignDateAndTime) {
     ASSERT_TRUE(folder.make());
     ASSERT_TRUE(folder.make());
     EXPECT_EQ(folder.newFileName(1, when), "survival-2026-12-13-041500.vrp");
+    // A first run may end before any settings were saved: the folders above are made too.
+    EXPECT_TRUE(replayFolder(dir.file("config/vork/replays")).make());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("config/vork/replays")));
+    // A link in the folder's place is not followed.
+    std::filesystem::create_directory_symlink(dir.file("replays"), dir.file("linked"));
+    EXPECT_FALSE(replayFolder(dir.file("linked")).make());
     writeFile(folder.file("survival-2026-12-13-041500.vrp"), "");
     writeFile(folder.file("survival-2026-12-13-041500-2.vrp"), "");
     EXPECT_EQ(folder.newFileName(1, when), "survival-2026-12-13-041500-3.vrp");

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "content/campaigns.h"
+#include "shell/atomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,6 @@ const char* const replayFolder::extension = ".vrp";
 namespace {
 
 const char* const unknownCampaignWord = "run";
-const mode_t folderMode = 0755;
 const std::size_t stampLength = 17;  // 2026-12-13-041500
 const int mostCopies = 1000;         // of one second, before a new name gives up
 
@@ -69,9 +69,11 @@ bool newerFirst(const runName& a, const runName& b) {
 
 }  // namespace
 
+// Made the way every folder of the game's is, missing parents included (a
+// first run may end before the settings were ever saved); a link in the
+// folder's place is not followed.
 bool replayFolder::make() const {
-    if (folder.empty()) return false;
-    mkdir(folder.c_str(), folderMode);
+    if (folder.empty() || !atomicFile::makeFolder(folder)) return false;
     struct stat info;
     return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
